@@ -1,0 +1,13 @@
+#pragma once
+
+namespace core {
+
+// `car`, in twips. Only its left ever changes.
+struct Catcher {
+    float left;
+    float top;
+    float width;
+    float height;
+};
+
+} // namespace core

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Catcher.h"
+#include "DropSlot.h"
+#include "Geometry.h"
+#include "Level.h"
+
+#include <array>
+#include <string>
+
+namespace core {
+
+// The record of one game, owned by the play window. Built with the values the
+// window has when it is created. Text is UTF-16, the toolkit's own text unit, so the
+// entered name passes through unchanged whatever it holds.
+struct PlayState {
+    std::array<DropSlot, geometry::kLaneCount> fruit = designSlots();
+    Catcher car{geometry::kCatcherStart.left, geometry::kCatcherStart.top,
+                geometry::kCatcherStart.width, geometry::kCatcherStart.height};
+    int lane = 0;
+    int kind = 0;
+    int score = 0;
+    std::u16string scoreText = u"\uFF10";  // full-width zero until the first catch
+    int drops = 0;                         // fruit that fell past the bottom uncaught
+    std::u16string playerName;
+    std::u16string levelText{kStartLevel.text};
+    int tickInterval = kStartLevel.tickInterval;  // ms
+    bool tickRunning = true;
+    bool gameOver = false;
+
+    static std::array<DropSlot, geometry::kLaneCount> designSlots() {
+        std::array<DropSlot, geometry::kLaneCount> slots{};
+        for (int lane = 0; lane < geometry::kLaneCount; ++lane)
+            slots[lane] = DropSlot{geometry::designLeft(lane), geometry::kStartTop,
+                                   geometry::kSlotSize, geometry::kSlotSize};
+        return slots;
+    }
+};
+
+} // namespace core

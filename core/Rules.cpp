@@ -1,0 +1,104 @@
+#include "Rules.h"
+
+#include "SpriteKind.h"
+
+#include <string>
+
+namespace core {
+
+int randomPick(RandomSource& random)
+{
+    const double r = random.next();
+    return static_cast<int>(r * kSpriteKindCount);  // the integer part: 0..5, since r < 1
+}
+
+void gameStart(PlayState& state, RandomSource& random, std::u16string enteredName)
+{
+    state.playerName = std::move(enteredName);
+    random.seedFromClock();
+    state.tickRunning = true;
+    state.lane = randomPick(random);
+    state.kind = randomPick(random);
+}
+
+void laneStart(PlayState& state, int lane)
+{
+    DropSlot& slot = state.fruit[lane];
+    slot.left = geometry::kLaneStarts[lane].left;
+    slot.top = geometry::kLaneStarts[lane].top;
+}
+
+namespace {
+
+void pickNext(PlayState& state, RandomSource& random)
+{
+    state.lane = randomPick(random);
+    state.kind = randomPick(random);
+}
+
+bool isCaught(const DropSlot& slot, const Catcher& car)
+{
+    return slot.visible && slot.top + slot.height > car.top && slot.left > car.left
+        && slot.left + slot.width < car.left + car.width;
+}
+
+void applyLevel(PlayState& state)
+{
+    for (const Level& level : kLevels) {
+        if (state.score == level.score) {
+            state.tickInterval = level.tickInterval;
+            state.levelText = level.text;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void gameTick(PlayState& state, RandomSource& random, float playfieldBottom)
+{
+    const int lane = state.lane;
+    const SpriteKind& kind = kSpriteKinds[state.kind];
+    DropSlot& slot = state.fruit[lane];
+
+    slot.shownKind = state.kind;
+    slot.visible = true;
+    slot.top = slot.top + geometry::kFallStep;
+
+    if (isCaught(slot, state.car)) {
+        slot.visible = false;
+        state.score += kind.scoreOnCatch;
+        state.scoreText = decimalText(state.score);
+        laneStart(state, lane);
+        pickNext(state, random);
+    } else if (slot.visible && slot.top > playfieldBottom) {
+        slot.visible = false;
+        state.drops += kind.dropsOnMiss;
+        laneStart(state, lane);
+        pickNext(state, random);
+    }
+
+    if (state.drops > 2 || state.score < 0) {
+        state.tickRunning = false;
+        state.gameOver = true;
+        return;
+    }
+
+    applyLevel(state);
+}
+
+void catcherMovement(PlayState& state, std::int16_t keyCode, std::int16_t /*shift*/)
+{
+    if (keyCode == kKeyLeft)
+        state.car.left = state.car.left - geometry::kKeyStep;
+    else if (keyCode == kKeyRight)
+        state.car.left = state.car.left + geometry::kKeyStep;
+}
+
+std::u16string decimalText(int value)
+{
+    const std::string ascii = std::to_string(value);
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
+} // namespace core

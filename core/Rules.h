@@ -1,0 +1,36 @@
+#pragma once
+
+#include "PlayState.h"
+#include "RandomSource.h"
+
+#include <cstdint>
+#include <string>
+
+// The operations that change a game. Each works on the Play state in place and
+// touches nothing else; none of them can fail.
+namespace core {
+
+// One integer 0..5 from one draw.
+int randomPick(RandomSource& random);
+
+// Stores the name, seeds the generator, turns the tick on and picks lane then kind.
+void gameStart(PlayState& state, RandomSource& random, std::u16string enteredName);
+
+// Puts the slot of `lane` back to its lane start; visibility and shown kind stay.
+void laneStart(PlayState& state, int lane);
+
+// One tick: show and fall, catch or miss, game over, level. `playfieldBottom` is the
+// play window's client height in twips at the time of the tick.
+void gameTick(PlayState& state, RandomSource& random, float playfieldBottom);
+
+// Arrow keys: 37 moves the catcher one key step left, 39 one step right; the
+// shift state makes no difference and nothing bounds the travel.
+void catcherMovement(PlayState& state, std::int16_t keyCode, std::int16_t shift);
+
+// ASCII digits, a minus sign when negative.
+std::u16string decimalText(int value);
+
+inline constexpr std::int16_t kKeyLeft = 37;
+inline constexpr std::int16_t kKeyRight = 39;
+
+} // namespace core

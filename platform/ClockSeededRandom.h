@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/RandomSource.h"
+
+#include <cstdint>
+#include <random>
+
+namespace platform {
+
+// The program's generator: seeded from the clock by the game start.
+class ClockSeededRandom : public core::RandomSource {
+public:
+    void seedFromClock() override;
+    double next() override;
+
+private:
+    std::mt19937_64 engine_{0};
+};
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Program.h"
+
+#include <QPointer>
+
+#include <utility>
+
+namespace platform {
+
+// The single named instance of one window. The first show creates it with its
+// design layout, runs its load event and only then makes it visible and active; a
+// show while it exists only brings it to the front. After the window was closed
+// through its frame, the next show creates it anew.
+template <class W>
+class FormInstance {
+public:
+    template <class... Args>
+    W* show(Args&&... designArgs)
+    {
+        if (Program::ended())
+            return nullptr;
+        if (!window_) {
+            window_ = new W(std::forward<Args>(designArgs)...);
+            window_->load();
+            // The load event may have ended the program or closed the window.
+            if (Program::ended() || !window_)
+                return window_.data();
+        }
+        window_->present();
+        return window_.data();
+    }
+
+    // The window while it exists, else null.
+    W* get() const { return window_.data(); }
+
+private:
+    QPointer<W> window_;
+};
+
+} // namespace platform

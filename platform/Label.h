@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Colour.h"
+#include "FontSpec.h"
+
+#include "core/TwipRect.h"
+
+#include <QTextLayout>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class Window;
+
+// A label of fixed size: its caption left-aligned from the top-left corner, wrapped
+// at its width and clipped to its box. The caption is always plain text: markup is
+// shown as typed. Never takes the focus.
+class Label : public QWidget {
+public:
+    // Without colours: the toolkit's label colours, opaque.
+    Label(Window& owner, core::TwipRect place, std::u16string caption, FontSpec font);
+
+    void setCaption(const std::u16string& caption);
+    const std::u16string& caption() const { return caption_; }
+
+    void setForeColour(Colour colour);
+    void setBackColour(Colour colour);
+    void setTransparent(bool transparent);  // no back fill: what lies behind shows
+
+    // The click event.
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+
+    std::u16string caption_;
+    QTextLayout layout_;
+    bool transparent_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace platform {
+
+// The running program. One exists at a time (the entry point's, or a test's).
+// It ends when `end` is called or when its last window has been closed.
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Runs the event loop until the program ends; then destroys every window left.
+    // Returns the exit status (0).
+    int run();
+
+    // Closes every window at once and ends the program. No handler of the program
+    // runs after it, not even a tick already due; a handler that is running goes to
+    // its end. Safe from inside a tick, a click or a modal box.
+    static void end();
+
+    // Whether `end` has been called; every event dispatch checks it.
+    static bool ended();
+};
+
+} // namespace platform

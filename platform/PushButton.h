@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/TwipRect.h"
+
+#include <QPushButton>
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class Window;
+
+// A standard push button in the toolkit's default font and colours. It takes the
+// keyboard focus; a click, Space or Return while it has the focus presses it.
+class PushButton : public QPushButton {
+public:
+    PushButton(Window& owner, core::TwipRect place, const std::u16string& caption);
+
+    std::function<void()> onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace platform
