@@ -1,0 +1,28 @@
+#include "assets/Pictures.h"
+
+#include <algorithm>
+
+namespace assets {
+
+namespace {
+
+constexpr std::array<PictureId, 6> kSpritePictures{
+    PictureId::Apple, PictureId::Banana, PictureId::Pear,
+    PictureId::Gorilla, PictureId::Rhinoceros, PictureId::Elephant,
+};
+
+} // namespace
+
+const char* resourcePath(PictureId id)
+{
+    const auto row = std::find_if(kPictureTable.begin(), kPictureTable.end(),
+                                  [id](const PictureBinding& binding) { return binding.id == id; });
+    return row->resource;
+}
+
+PictureId spritePicture(int kind)
+{
+    return kSpritePictures.at(static_cast<std::size_t>(kind));
+}
+
+} // namespace assets
