@@ -32,7 +32,7 @@ struct PlayState {
         std::array<DropSlot, geometry::kLaneCount> slots{};
         for (int lane = 0; lane < geometry::kLaneCount; ++lane)
             slots[lane] = DropSlot{geometry::designLeft(lane), geometry::kStartTop,
-                                   geometry::kSlotSize, geometry::kSlotSize};
+                                   geometry::kSlotSize, geometry::kSlotSize, true, std::nullopt};
         return slots;
     }
 };
