@@ -51,6 +51,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Picture picture_;
@@ -59,6 +60,8 @@ private:
 
 // Qt's key and modifiers as a virtual-key code; 0 for a key that has none.
 std::int16_t virtualKeyCode(int qtKey);
+// As above; with the keypad modifier, the numeric keypad's own codes (96-111).
+std::int16_t virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 std::int16_t shiftState(Qt::KeyboardModifiers modifiers);
 
 } // namespace platform

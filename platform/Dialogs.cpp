@@ -1,0 +1,81 @@
+#include "Dialogs.h"
+
+#include "Program.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QString>
+
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+constexpr int kOk = 1;  // the result of a box with the OK button alone
+
+// Without a window manager nothing activates a new dialog: do it once its loop runs,
+// so keyboard answers reach it.
+void activateWhenShown(QDialog& dialog)
+{
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QMetaObject::invokeMethod(
+        &dialog,
+        [&dialog] {
+            dialog.raise();
+            dialog.activateWindow();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+int msgBox(const std::u16string& prompt, int buttons, const std::u16string& title)
+{
+    if (Program::ended())
+        return buttons == kYesNo ? kNo : kOk;
+    QMessageBox box;
+    box.setWindowTitle(QString::fromStdU16String(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdU16String(prompt));
+    box.setIcon(QMessageBox::NoIcon);
+    if (buttons != kYesNo) {
+        box.addButton(QMessageBox::Ok);
+        activateWhenShown(box);
+        box.exec();
+        return kOk;
+    }
+    QPushButton* yes = box.addButton(QMessageBox::Yes);
+    box.addButton(QMessageBox::No);
+    box.setDefaultButton(yes);
+    activateWhenShown(box);
+    box.exec();
+    // A box left because the program ended answers No.
+    return box.clickedButton() == yes && !Program::ended() ? kYes : kNo;
+}
+
+std::u16string inputBox(const std::u16string& prompt, const std::u16string& title)
+{
+    if (Program::ended())
+        return {};
+    QInputDialog dialog;
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(QString::fromStdU16String(title));
+    dialog.setLabelText(QString::fromStdU16String(prompt));
+    dialog.setTextValue(QString());
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    // The name is taken as typed, however long.
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMaxLength(std::numeric_limits<int>::max());
+    activateWhenShown(dialog);
+    if (dialog.exec() != QDialog::Accepted || Program::ended())
+        return {};
+    return dialog.textValue().toStdU16String();
+}
+
+} // namespace platform

@@ -1,0 +1,159 @@
+#include "Label.h"
+
+#include "Program.h"
+#include "Twips.h"
+#include "Window.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QString>
+#include <QTextLine>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// However narrow its glyphs, no line shows more characters than this many per
+// pixel of the label's width; the rest of a long caption is never laid out.
+constexpr qsizetype kCharactersPerPixel = 4;
+constexpr qsizetype kMinLaidOutCharacters = 256;
+
+// The prefix of the caption that can ever be seen in a box of `size`, with line
+// breaks as the layout knows them.
+QString visiblePrefix(const std::u16string& caption, QSize size, const QFont& font)
+{
+    const qreal lineHeight = std::max<qreal>(1.0, QFontMetricsF(font).height());
+    const auto lines = static_cast<qsizetype>(std::ceil(size.height() / lineHeight)) + 1;
+    const qsizetype limit =
+        std::max(kMinLaidOutCharacters, kCharactersPerPixel * (std::max(size.width(), 0) + 1) * lines);
+    auto length = static_cast<qsizetype>(caption.size());
+    if (length > limit) {
+        length = limit;
+        // Never split a surrogate pair.
+        if (QChar::isLowSurrogate(caption[static_cast<std::size_t>(length)]))
+            --length;
+    }
+    QString text = QString::fromUtf16(caption.data(), length);
+    text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return text;
+}
+
+} // namespace
+
+Label::Label(Window& owner, core::TwipRect place, std::u16string caption, FontSpec font)
+    : QWidget(&owner), caption_(std::move(caption))
+{
+    setFocusPolicy(Qt::NoFocus);
+    setFont(toQFont(font));
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    // Words that do not fit a line break anywhere; Japanese breaks between characters.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout_.setTextOption(option);
+    setGeometry(toPixels(place.left), toPixels(place.top), toPixels(place.width), toPixels(place.height));
+    relayout();
+    // Created front to back: each label goes under the controls made before it.
+    lower();
+    show();
+}
+
+void Label::setCaption(const std::u16string& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    relayout();
+    update();
+}
+
+void Label::setForeColour(Colour colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, toQColor(colour));
+    setPalette(colours);
+}
+
+void Label::setBackColour(Colour colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, toQColor(colour));
+    setPalette(colours);
+}
+
+void Label::setTransparent(bool transparent)
+{
+    if (transparent == transparent_)
+        return;
+    transparent_ = transparent;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    if (!transparent_)
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    layout_.draw(&painter, QPointF(0, 0));
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    // Taken, so the release that makes the click comes here.
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (!rect().contains(event->position().toPoint()) || Program::ended() || !onClick)
+        return;
+    const auto handler = onClick;
+    handler();
+}
+
+void Label::resizeEvent(QResizeEvent* event)
+{
+    relayout();
+    QWidget::resizeEvent(event);
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        relayout();
+    QWidget::changeEvent(event);
+}
+
+void Label::relayout()
+{
+    layout_.setFont(font());
+    layout_.setText(visiblePrefix(caption_, size(), font()));
+    // Lines only until the box is full: what lies below is never seen.
+    const qreal boxWidth = width();
+    const qreal boxHeight = height();
+    qreal y = 0;
+    layout_.beginLayout();
+    while (y < boxHeight) {
+        QTextLine line = layout_.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(boxWidth);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout_.endLayout();
+}
+
+} // namespace platform

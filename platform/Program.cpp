@@ -1,0 +1,80 @@
+#include "Program.h"
+
+#include "Window.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+bool endedFlag = false;
+bool loopRunning = false;
+const Program* current = nullptr;
+
+// Every window that still exists; no event handler of theirs is on the stack when
+// this runs.
+void destroyWindows()
+{
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget* widget : topLevels) {
+        if (auto* window = dynamic_cast<Window*>(widget))
+            delete window;
+    }
+}
+
+} // namespace
+
+Program::Program()
+{
+    Q_ASSERT(current == nullptr);
+    current = this;
+    endedFlag = false;
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+Program::~Program()
+{
+    destroyWindows();
+    current = nullptr;
+}
+
+int Program::run()
+{
+    if (!endedFlag) {
+        loopRunning = true;
+        QApplication::exec();
+        loopRunning = false;
+        // The last window closed through its frame ends the program as well.
+        endedFlag = true;
+    }
+    destroyWindows();
+    return 0;
+}
+
+void Program::end()
+{
+    if (endedFlag)
+        return;
+    endedFlag = true;
+    // Hidden now, destroyed later: a handler of one of these windows may be the
+    // caller. Hiding an open modal box also leaves its nested loop.
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget* widget : topLevels) {
+        widget->hide();
+        if (dynamic_cast<Window*>(widget))
+            widget->deleteLater();
+    }
+    // Leaves every loop, the nested ones of modal boxes included.
+    if (loopRunning)
+        QCoreApplication::exit(0);
+}
+
+bool Program::ended()
+{
+    return endedFlag;
+}
+
+} // namespace platform

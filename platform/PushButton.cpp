@@ -1,0 +1,41 @@
+#include "PushButton.h"
+
+#include "Program.h"
+#include "Twips.h"
+#include "Window.h"
+
+#include <QKeyEvent>
+#include <QString>
+
+namespace platform {
+
+PushButton::PushButton(Window& owner, core::TwipRect place, const std::u16string& caption)
+    : QPushButton(QString::fromStdU16String(caption), &owner)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    setGeometry(toPixels(place.left), toPixels(place.top), toPixels(place.width), toPixels(place.height));
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (Program::ended() || !onClick)
+            return;
+        const auto handler = onClick;
+        handler();
+    });
+    // Push buttons are drawn over every label and image box.
+    raise();
+    show();
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    // Return presses a focused button as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+} // namespace platform
