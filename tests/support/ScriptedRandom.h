@@ -3,6 +3,8 @@
 #include "core/RandomSource.h"
 
 #include <cstddef>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 // Hands out a fixed sequence of values, then repeats its last one (or 0 when given
@@ -11,7 +13,11 @@ class ScriptedRandom : public core::RandomSource {
 public:
     explicit ScriptedRandom(std::vector<double> values = {}) : values_(std::move(values)) {}
 
-    void seedFromClock() override { ++seeds; }
+    void seedFromClock() override
+    {
+        ++seeds;
+        drawsWhenSeeded = draws;
+    }
 
     double next() override
     {
@@ -35,6 +41,7 @@ public:
 
     int seeds = 0;
     int draws = 0;
+    int drawsWhenSeeded = -1;  // draws taken before the last seed; -1 until seeded
 
 private:
     std::vector<double> values_;
