@@ -29,11 +29,11 @@ struct PlayState {
     bool gameOver = false;
 
     static std::array<DropSlot, geometry::kLaneCount> designSlots() {
-        std::array<DropSlot, geometry::kLaneCount> slots{};
+        std::array<DropSlot, geometry::kLaneCount> designed{};
         for (int lane = 0; lane < geometry::kLaneCount; ++lane)
-            slots[lane] = DropSlot{geometry::designLeft(lane), geometry::kStartTop,
+            designed[lane] = DropSlot{geometry::designLeft(lane), geometry::kStartTop,
                                    geometry::kSlotSize, geometry::kSlotSize, true, std::nullopt};
-        return slots;
+        return designed;
     }
 };
 
