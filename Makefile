@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES = cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
            fonts-ipafont-gothic xvfb xdotool
 
-.PHONY: all deps build build-asan run test test-plain test-asan clean
+.PHONY: all deps build build-asan run test test-plain test-asan clean pictures
 
 all: build
 
@@ -41,3 +41,23 @@ test: test-plain test-asan
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)
+
+# Regenerates the ten pictures in assets/ from the Fluent Emoji 3D figures (npm) and
+# our own drawing. Run by hand; the result is committed, so `make test` never needs
+# giflib or npm. Deterministic: a second run writes the same bytes.
+BUILD_TOOLS      ?= build-tools
+EMOJI_PACKAGE     = @lobehub/fluent-emoji-3d@1.1.0
+PICTURE_PACKAGES  = libgif-dev libjpeg-dev qt6-image-formats-plugins nodejs
+
+pictures:
+	@tools/install-deps.sh $(PACKAGES) $(PICTURE_PACKAGES)
+	@command -v npm >/dev/null || tools/install-deps.sh npm
+	cmake -S . -B $(BUILD_TOOLS) -DCMAKE_BUILD_TYPE=Release -DKUWANTERA_BUILD_TOOLS=ON
+	cmake --build $(BUILD_TOOLS) --target picturegen -j $(JOBS)
+	@if [ ! -d $(BUILD_TOOLS)/emoji/package/assets ]; then \
+	  rm -rf $(BUILD_TOOLS)/emoji && mkdir -p $(BUILD_TOOLS)/emoji && \
+	  cd $(BUILD_TOOLS)/emoji && npm pack --silent $(EMOJI_PACKAGE) && tar xzf *.tgz; \
+	fi
+	QT_QPA_PLATFORM=offscreen $(BUILD_TOOLS)/tools/picturegen/picturegen \
+	  $(BUILD_TOOLS)/emoji/package/assets assets $(BUILD_TOOLS)/contact-sheet.png
+	@echo "Pictures written to assets/; review $(BUILD_TOOLS)/contact-sheet.png"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+// The catcher: a flat cartoon wagon, orange with three windows, on three wheels that
+// stand on a light cyan strip matching the playfield.
+class CatcherPicture {
+public:
+    static constexpr int kWidth = 224;
+    static constexpr int kHeight = 95;
+
+    static QImage paint();
+};

@@ -1,0 +1,165 @@
+#include "CompositeFigures.h"
+
+#include "Banana.h"
+#include "FigureEffects.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace {
+
+void limb(QPainter& painter, QPointF centre, double radiusX, double radiusY, double angle, const QColor& light,
+          const QColor& dark)
+{
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(angle);
+    QRadialGradient fill(QPointF(-radiusX * 0.35, -radiusY * 0.35), std::max(radiusX, radiusY) * 1.3);
+    fill.setColorAt(0.0, light);
+    fill.setColorAt(1.0, dark);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(QPointF(0, 0), radiusX, radiusY);
+    painter.restore();
+}
+
+QImage canvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+} // namespace
+
+CompositeFigures::CompositeFigures(const EmojiLibrary& emoji) : emoji_(emoji) {}
+
+QImage CompositeFigures::figure(const QString& name) const
+{
+    if (name.startsWith('!'))
+        return FigureEffects::mirrored(figure(name.mid(1)));
+    if (name == "apple")
+        return apple();
+    if (name == "gorilla")
+        return gorilla();
+    if (name == "elephant")
+        return elephant();
+    if (name == "banana")
+        return banana(120, 78, false);
+    if (name == "green-grapes")
+        return greenGrapes();
+    if (name == "standing-bear")
+        return standingBear();
+    if (name == "seated-panda")
+        return seatedPanda();
+    if (name == "chimpanzee")
+        return chimpanzeeEating();
+    return emoji_.figure(name);
+}
+
+QImage CompositeFigures::apple() const
+{
+    const QImage fruit = FigureEffects::mirrored(emoji_.figure("1f34e"));
+    const int stalk = fruit.height() / 8;
+    QImage image = canvas(fruit.width(), fruit.height() + stalk);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The stalk stands in the dip at the top of the apple, behind the leaf's base.
+    const double x = fruit.width() * 0.47;
+    const double dip = stalk + fruit.height() * 0.16;
+    QLinearGradient wood(x - 6, 0, x + 6, 0);
+    wood.setColorAt(0.0, QColor(110, 70, 35));
+    wood.setColorAt(1.0, QColor(50, 28, 12));
+    painter.setPen(QPen(QBrush(wood), fruit.width() * 0.05, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(x, dip), QPointF(x - fruit.width() * 0.05, dip - fruit.height() * 0.25));
+    painter.drawImage(0, stalk, fruit);
+    // A white highlight at the upper left, on the skin only.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    QRadialGradient shine(QPointF(fruit.width() * 0.3, stalk + fruit.height() * 0.38), fruit.width() * 0.16);
+    shine.setColorAt(0.0, QColor(255, 255, 255, 200));
+    shine.setColorAt(1.0, QColor(255, 255, 255, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shine);
+    painter.drawEllipse(QPointF(fruit.width() * 0.3, stalk + fruit.height() * 0.38), fruit.width() * 0.12,
+                        fruit.width() * 0.16);
+    painter.end();
+    return FigureEffects::trimmed(image);
+}
+
+QImage CompositeFigures::gorilla() const
+{
+    return FigureEffects::toned(emoji_.figure("1f98d"), QColor(70, 50, 40), 0.6);
+}
+
+QImage CompositeFigures::elephant() const
+{
+    return FigureEffects::toned(emoji_.figure("1f418"), QColor(120, 102, 90), 0.6);
+}
+
+QImage CompositeFigures::greenGrapes() const
+{
+    return FigureEffects::hueMoved(emoji_.figure("1f347"), 200, 340, 78, 0.85, 1.25);
+}
+
+QImage CompositeFigures::standingBear() const
+{
+    const QColor light(170, 110, 65);
+    const QColor dark(75, 40, 20);
+    QImage image = canvas(130, 230);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    limb(painter, QPointF(42, 196), 20, 30, 8, light, dark);   // hind legs
+    limb(painter, QPointF(88, 196), 20, 30, -8, light, dark);
+    limb(painter, QPointF(65, 135), 46, 62, 0, light, dark);   // body
+    limb(painter, QPointF(65, 150), 24, 34, 0, QColor(215, 165, 115), QColor(150, 95, 55));  // belly
+    limb(painter, QPointF(20, 110), 15, 34, 35, light, dark);  // forelegs raised
+    limb(painter, QPointF(110, 110), 15, 34, -35, light, dark);
+    limb(painter, QPointF(42, 222), 20, 8, 0, dark, QColor(45, 25, 12));  // feet
+    limb(painter, QPointF(88, 222), 20, 8, 0, dark, QColor(45, 25, 12));
+    const QImage head = emoji_.figure("1f43b");
+    painter.drawImage(QRectF(17, 0, 96, 96.0 * head.height() / head.width()), head);
+    painter.end();
+    return FigureEffects::trimmed(image);
+}
+
+QImage CompositeFigures::seatedPanda() const
+{
+    const QColor black(70, 65, 80);
+    const QColor deep(15, 12, 20);
+    QImage image = canvas(170, 175);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    limb(painter, QPointF(85, 112), 58, 52, 0, QColor(255, 255, 255), QColor(200, 195, 215));  // body
+    limb(painter, QPointF(85, 78), 60, 18, 0, black, deep);            // shoulder band
+    limb(painter, QPointF(36, 110), 17, 36, 18, black, deep);          // forelegs
+    limb(painter, QPointF(134, 110), 17, 36, -18, black, deep);
+    limb(painter, QPointF(42, 152), 28, 20, -15, black, deep);         // hind legs, feet forward
+    limb(painter, QPointF(128, 152), 28, 20, 15, black, deep);
+    const QImage head = emoji_.figure("1f43c");
+    painter.drawImage(QRectF(30, 0, 110, 110.0 * head.height() / head.width()), head);
+    painter.end();
+    return FigureEffects::trimmed(image);
+}
+
+QImage CompositeFigures::chimpanzeeEating() const
+{
+    const QImage monkey = emoji_.figure("1f412");
+    QImage image = canvas(monkey.width() + 40, monkey.height());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawImage(40, 0, monkey);
+    // The banana held up to the mouth, stalk end down.
+    painter.translate(52, 100);
+    painter.rotate(-70);
+    const QImage fruit = Banana::render(110, 70);
+    painter.drawImage(QPointF(-55, -35), fruit);
+    painter.end();
+    return FigureEffects::trimmed(image);
+}
+
+QImage CompositeFigures::banana(int width, int height, bool mirrored) const
+{
+    const QImage fruit = FigureEffects::trimmed(Banana::render(width, height));
+    return mirrored ? FigureEffects::mirrored(fruit) : fruit;
+}

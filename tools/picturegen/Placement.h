@@ -1,0 +1,9 @@
+#pragma once
+
+// One figure of a collage: which, where its centre stands, and its longer side, in pixels.
+struct Placement {
+    const char* figure;  // a name for CompositeFigures::figure
+    double x;
+    double y;
+    double size;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+// The playfield: bright cyan, soft pale clouds across the middle, and a band of ivy and
+// holly leaves with red berries down each side.
+class PlayfieldPicture {
+public:
+    static constexpr int kWidth = 370;
+    static constexpr int kHeight = 500;
+
+    static QImage paint();
+};
