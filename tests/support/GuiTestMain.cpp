@@ -4,10 +4,27 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform reports every raise and size hint it cannot honour; those
+// lines say nothing about the program under test.
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (defaultHandler)
+        defaultHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    defaultHandler = qInstallMessageHandler(quietOffscreenNotes);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

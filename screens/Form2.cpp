@@ -1,0 +1,192 @@
+#include "Form2.h"
+
+#include "Form3.h"
+#include "Forms.h"
+
+#include "assets/Pictures.h"
+#include "core/Rules.h"
+#include "platform/Dialogs.h"
+#include "platform/ImageBox.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace screens {
+
+namespace {
+
+constexpr platform::Colour kLightGrey = 0x00C0C0C0;
+constexpr platform::Colour kWhite = 0x00FFFFFF;
+constexpr std::u16string_view kFace = u"ＭＳ Ｐゴシック";
+constexpr int kShiftJis = 128;
+constexpr int kTimer1Interval = 100;  // ms, until the level table changes it
+
+enum class Control { Label, Fruit, Furutu1, Car, Image1 };
+
+// One row of the window's controls; `index` is the element of a control array or
+// the number of a label.
+struct ControlDesign {
+    Control control;
+    int index;
+    core::TwipRect place;
+};
+
+// Front to back: a row is drawn over every later row where the two overlap.
+constexpr std::array<ControlDesign, 21> kDrawingOrder{{
+    {Control::Label, 7, {7680, 5400, 2535, 2535}},
+    {Control::Fruit, 5, {5760, -600, 735, 735}},
+    {Control::Fruit, 4, {4800, -600, 735, 735}},
+    {Control::Furutu1, 5, {10440, 4920, 720, 660}},
+    {Control::Furutu1, 4, {10440, 4200, 720, 660}},
+    {Control::Car, 0, {3480, 7800, 1155, 345}},
+    {Control::Furutu1, 3, {10440, 3240, 720, 660}},
+    {Control::Furutu1, 2, {10440, 2400, 720, 660}},
+    {Control::Furutu1, 1, {10440, 1560, 720, 660}},
+    {Control::Fruit, 3, {3840, -600, 735, 735}},
+    {Control::Fruit, 2, {2880, -600, 735, 735}},
+    {Control::Fruit, 1, {1920, -600, 735, 735}},
+    {Control::Fruit, 0, {960, -600, 735, 735}},
+    {Control::Furutu1, 0, {10440, 720, 720, 660}},
+    {Control::Label, 6, {8040, 840, 2055, 375}},
+    {Control::Label, 5, {8040, 240, 2055, 375}},
+    {Control::Label, 4, {8160, 3960, 1695, 495}},
+    {Control::Label, 3, {8520, 3480, 855, 375}},
+    {Control::Label, 2, {8520, 2520, 975, 495}},
+    {Control::Label, 1, {8160, 2040, 1695, 375}},
+    {Control::Image1, 0, {0, 0, 7455, 8700}},
+}};
+
+// The rules, one caption wrapped at the label's width; U+3000 is the ideographic space.
+const std::u16string kRulesText = std::u16string(5, u'\u3000') + u"ルール"
+    + std::u16string(5, u'\u3000') + u"果物だけをキャッチしてください。"
+    + std::u16string(8, u'\u3000') + u"間違えて動物をキャッチすると３点減点されます。"
+    + u" " + std::u16string(12, u'\u3000') + u"０点未満、もしくは果物を３回落とした場合、ゲーム終了です。";
+
+struct LabelDesign {
+    std::u16string_view caption;
+    float points;
+    std::optional<platform::Colour> back;  // none: the toolkit's label colour
+};
+
+// By label number; all bold, in the window's Japanese face.
+const std::array<LabelDesign, 8> kLabels{{
+    {},
+    {u"只今のLv", 18, std::nullopt},
+    {u"1", 18, std::nullopt},
+    {u"得点", 18, std::nullopt},
+    {u"\uFF10", 18, std::nullopt},
+    {u"プレーヤー", 18, std::nullopt},
+    {u"", 18, std::nullopt},
+    {kRulesText, 12, kWhite},
+}};
+
+platform::Picture picture(assets::PictureId id)
+{
+    return platform::Picture::fromResource(assets::resourcePath(id));
+}
+
+} // namespace
+
+Form2::Form2(Forms& forms)
+    : platform::Window(u"Form1", {1350, 1455, 10290, 8670}, kLightGrey)
+    , Timer1(new platform::Timer(*this, kTimer1Interval, true))
+    , forms_(forms)
+{
+    buildDesignLayout();
+    Timer1->onTick = [this] { Timer1_Timer(); };
+}
+
+void Form2::buildDesignLayout()
+{
+    for (const ControlDesign& row : kDrawingOrder) {
+        switch (row.control) {
+        case Control::Label: {
+            const LabelDesign& design = kLabels[row.index];
+            auto* label = new platform::Label(*this, row.place, std::u16string(design.caption),
+                                              platform::FontSpec{std::u16string(kFace), design.points, 700, false, false, kShiftJis});
+            if (design.back)
+                label->setBackColour(*design.back);
+            labelNumber(row.index) = label;
+            break;
+        }
+        case Control::Fruit:
+            fruit[row.index] = new platform::ImageBox(*this, row.place, true);
+            break;
+        case Control::Furutu1:
+            furutu1[row.index] = new platform::ImageBox(*this, row.place, true, picture(assets::spritePicture(row.index)));
+            break;
+        case Control::Car:
+            car = new platform::ImageBox(*this, row.place, true, picture(assets::PictureId::Catcher));
+            break;
+        case Control::Image1:
+            Image1 = new platform::ImageBox(*this, row.place, true, picture(assets::PictureId::Playfield));
+            break;
+        }
+    }
+}
+
+platform::Label*& Form2::labelNumber(int number)
+{
+    const std::array<platform::Label**, 8> byNumber{nullptr, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
+    return *byNumber.at(number);
+}
+
+void Form2::load()
+{
+    Form_Load();
+}
+
+void Form2::keyDown(std::int16_t keyCode, std::int16_t shift)
+{
+    form_keydown(keyCode, shift);
+}
+
+void Form2::Form_Load()
+{
+    // No tick while the name is asked for: the first object falls in a window the
+    // player can already see. The game start turns the tick back on.
+    Timer1->setEnabled(false);
+    std::u16string name = platform::inputBox(u"名前を入力してください", u"名前入力");
+    core::gameStart(state, forms_.random, std::move(name));
+    Label6->setCaption(state.playerName);
+    showState();
+}
+
+void Form2::Timer1_Timer()
+{
+    core::gameTick(state, forms_.random, clientHeight());
+    showState();
+    if (state.gameOver)
+        forms_.form3.show();
+}
+
+void Form2::form_keydown(std::int16_t KeyCode, std::int16_t Shift)
+{
+    core::catcherMovement(state, KeyCode, Shift);
+    car->moveTo(state.car.left, state.car.top);
+}
+
+// Copies the Play state onto the controls. The sprite picture is handed over by
+// reference: the slot shows the very picture of the sprite bank's box. The player's
+// name is shown by the load event, the only place it changes.
+void Form2::showState()
+{
+    for (int lane = 0; lane < core::geometry::kLaneCount; ++lane) {
+        const core::DropSlot& slot = state.fruit[lane];
+        platform::ImageBox& box = *fruit[lane];
+        box.setPicture(slot.shownKind ? furutu1[*slot.shownKind]->picture() : platform::Picture{});
+        box.moveTo(slot.left, slot.top);
+        box.setShown(slot.visible);
+    }
+    car->moveTo(state.car.left, state.car.top);
+    Label4->setCaption(state.scoreText);
+    Label2->setCaption(state.levelText);
+    // Disabled before the game-over window is shown, so no further tick runs.
+    Timer1->setInterval(state.tickInterval);
+    Timer1->setEnabled(state.tickRunning);
+}
+
+} // namespace screens

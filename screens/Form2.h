@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/PlayState.h"
+#include "platform/Window.h"
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+class ImageBox;
+class Label;
+class Timer;
+}
+
+namespace screens {
+
+class Forms;
+
+// The play window: owns the Play state, runs the game on its timer and the catcher
+// on its key-downs, and after each of them shows what changed on its controls.
+class Form2 : public platform::Window {
+public:
+    explicit Form2(Forms& forms);
+
+    void load() override;
+    void keyDown(std::int16_t keyCode, std::int16_t shift) override;
+
+    // Name entry, then the game start.
+    void Form_Load();
+    // One game tick with the current client height, then the changed state shown.
+    void Timer1_Timer();
+    // One catcher movement, then `car` moved.
+    void form_keydown(std::int16_t KeyCode, std::int16_t Shift);
+
+    core::PlayState state;
+
+    platform::Timer* Timer1;
+    std::array<platform::ImageBox*, 6> fruit{};    // drop slots, index = lane
+    std::array<platform::ImageBox*, 6> furutu1{};  // sprite bank, index = kind
+    platform::ImageBox* car = nullptr;
+    platform::ImageBox* Image1 = nullptr;  // the playfield background, Image1(0)
+    platform::Label* Label1 = nullptr;  // "只今のLv"
+    platform::Label* Label2 = nullptr;  // the level
+    platform::Label* Label3 = nullptr;  // "得点"
+    platform::Label* Label4 = nullptr;  // the score
+    platform::Label* Label5 = nullptr;  // "プレーヤー"
+    platform::Label* Label6 = nullptr;  // the player's name
+    platform::Label* Label7 = nullptr;  // the rules
+
+private:
+    platform::Label*& labelNumber(int number);
+    void buildDesignLayout();
+    void showState();
+
+    Forms& forms_;
+};
+
+} // namespace screens

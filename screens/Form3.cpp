@@ -1,0 +1,43 @@
+#include "Form3.h"
+
+#include "assets/Pictures.h"
+#include "platform/ImageBox.h"
+#include "platform/Label.h"
+#include "platform/Program.h"
+#include "platform/PushButton.h"
+
+namespace screens {
+
+namespace {
+
+constexpr platform::Colour kRed = 0x000000FF;
+
+} // namespace
+
+// Controls front to back; no back colour of its own: the toolkit's window colour.
+Form3::Form3()
+    : platform::Window(u"Form3", {4500, 4065, 6585, 4500}, std::nullopt)
+    , Command2(new platform::PushButton(*this, {2760, 2520, 975, 1455}, u"おわる"))
+    , Label1(new platform::Label(*this, {1200, 600, 4335, 735}, u"GAME OVER",
+                                 platform::FontSpec{u"ＭＳ Ｐゴシック", 36, 400, false, false, 128}))
+    , Image1(new platform::ImageBox(*this, {0, 0, 6750, 6000}, false,
+                                    platform::Picture::fromResource(assets::resourcePath(assets::PictureId::GameOver))))
+{
+    Label1->setTransparent(true);
+    Label1->setForeColour(kRed);
+    Command2->onClick = [this] { Command2_Click(); };
+}
+
+// Nothing of the game runs on loading; the button is the only control that can take
+// the focus, so Return or Space presses it as soon as the window opens.
+void Form3::load()
+{
+    Command2->setFocus();
+}
+
+void Form3::Command2_Click()
+{
+    platform::Program::end();
+}
+
+} // namespace screens

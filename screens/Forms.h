@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/FormInstance.h"
+
+namespace core {
+class RandomSource;
+}
+
+namespace screens {
+
+class Form1;
+class Form2;
+class Form3;
+
+// The program's three windows, each a single named instance, and the generator the
+// play window's games draw from.
+class Forms {
+public:
+    explicit Forms(core::RandomSource& random) : random(random) {}
+
+    // The program's first action: open the title window.
+    void start();
+
+    core::RandomSource& random;
+    platform::FormInstance<Form1> form1;  // title
+    platform::FormInstance<Form2> form2;  // play
+    platform::FormInstance<Form3> form3;  // game over
+};
+
+} // namespace screens

@@ -1,0 +1,70 @@
+#include "DialogDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+void press(QWidget* dialog, QDialogButtonBox::StandardButton which)
+{
+    const auto boxes = dialog->findChildren<QDialogButtonBox*>();
+    for (QDialogButtonBox* box : boxes) {
+        if (QAbstractButton* button = box->button(which)) {
+            button->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "the dialog has no such button";
+}
+
+} // namespace
+
+DialogDriver::DialogDriver()
+{
+    poller_.setInterval(5);
+    QObject::connect(&poller_, &QTimer::timeout, [this] { poll(); });
+    poller_.start();
+}
+
+DialogDriver::~DialogDriver() = default;
+
+void DialogDriver::poll()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog == last_ || answers_.empty() || !dialog->isVisible())
+        return;
+    last_ = dialog;
+    Answer answer = std::move(answers_.front());
+    answers_.pop_front();
+    ++answered_;
+    answer(dialog);
+}
+
+DialogDriver::Answer DialogDriver::yes()
+{
+    return [](QWidget* dialog) { press(dialog, QDialogButtonBox::Yes); };
+}
+
+DialogDriver::Answer DialogDriver::no()
+{
+    return [](QWidget* dialog) { press(dialog, QDialogButtonBox::No); };
+}
+
+DialogDriver::Answer DialogDriver::type(const QString& text)
+{
+    return [text](QWidget* dialog) {
+        QLineEdit* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setText(text);
+        press(dialog, QDialogButtonBox::Ok);
+    };
+}
+
+DialogDriver::Answer DialogDriver::cancel()
+{
+    return [](QWidget* dialog) { press(dialog, QDialogButtonBox::Cancel); };
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+
+// Answers the program's modal dialogs as a player would: each scripted answer is
+// given to the next modal dialog that opens, from inside its own event loop.
+class DialogDriver {
+public:
+    using Answer = std::function<void(QWidget* dialog)>;
+
+    DialogDriver();
+    ~DialogDriver();
+
+    void then(Answer answer) { answers_.push_back(std::move(answer)); }
+
+    // Answers for the message box and the input box.
+    static Answer yes();
+    static Answer no();
+    static Answer type(const QString& text);  // then OK
+    static Answer cancel();
+
+    int answered() const { return answered_; }
+    bool allAnswered() const { return answers_.empty(); }
+
+private:
+    void poll();
+
+    QTimer poller_;
+    std::deque<Answer> answers_;
+    QPointer<QWidget> last_;
+    int answered_ = 0;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "DialogDriver.h"
+
+#include "platform/Label.h"
+#include "platform/Program.h"
+#include "screens/Form1.h"
+#include "screens/Form2.h"
+#include "screens/Form3.h"
+#include "screens/Forms.h"
+#include "tests/support/ScriptedRandom.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// A whole program in one test: the three windows, a scripted generator and a player
+// who answers the dialogs.
+class GameFixture : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        // What a closed program leaves behind: windows hidden by the end, deleted here.
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget* window : windows)
+            delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    screens::Form1* title() const { return forms.form1.get(); }
+    screens::Form2* play() const { return forms.form2.get(); }
+    screens::Form3* gameOver() const { return forms.form3.get(); }
+
+    void clickTitle() { QTest::mouseClick(title()->Label1, Qt::LeftButton); }
+
+    // Opens the title window, answers Yes and enters `name`; picks come from `picks`.
+    screens::Form2* startGame(const QString& name, std::initializer_list<int> picks)
+    {
+        random.addPicks(picks);
+        forms.start();
+        dialogs.then(DialogDriver::yes());
+        dialogs.then(DialogDriver::type(name));
+        clickTitle();
+        if (play()) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(play()));
+        }
+        return play();
+    }
+
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            play()->Timer1_Timer();
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::activeWindow(), key, modifiers);
+    }
+
+    // Lets closes and deferred deletions take effect.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    platform::Program program;
+    ScriptedRandom random;
+    screens::Forms forms{random};
+    DialogDriver dialogs;
+};
