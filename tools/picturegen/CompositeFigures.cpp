@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace {
 
 void limb(QPainter& painter, QPointF centre, double radiusX, double radiusY, double angle, const QColor& light,

@@ -70,7 +70,8 @@ void meadow(QPainter& painter, std::mt19937& random)
             const double gap = 3 + unit(random) * 10;
             if (unit(random) < density(x + length / 2, y)) {
                 const int green = 120 + static_cast<int>(unit(random) * 100);
-                const QColor colour(static_cast<int>(green * 0.35), green, static_cast<int>(green * 0.2 + unit(random) * 20));
+                const int blue = static_cast<int>(green * 0.2 + unit(random) * 20);
+                const QColor colour(static_cast<int>(green * 0.35), green, blue);
                 QPainterPath stroke;
                 stroke.moveTo(x, y + unit(random) * 2);
                 const int kinks = 3;

@@ -46,7 +46,9 @@ bool GifWriter::write(const IndexedImage& image, const QString& path)
                                   extension.data()) == GIF_OK
               && EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < image.height; ++y) {
-        auto* row = const_cast<GifPixelType*>(image.indexes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width));
+        const std::size_t offset = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+        // giflib takes the row as non-const but only reads it.
+        auto* row = const_cast<GifPixelType*>(image.indexes.data() + offset);
         ok = EGifPutLine(gif, row, image.width) == GIF_OK;
     }
     GifFreeMapObject(map);

@@ -36,10 +36,15 @@ int main(int argc, char** argv)
     const SpritePictures sprites(figures);
 
     bool ok = true;
-    for (int kind = 0; kind < static_cast<int>(SpritePictures::kSprites.size()); ++kind)
-        ok = GifWriter::write(sprites.encoded(kind), out + '/' + SpritePictures::kSprites[static_cast<std::size_t>(kind)].file) && ok;
-    ok = GifWriter::write(ColourQuantiser::quantise(TitlePicture::paint(figures), true), out + "/title.gif") && ok;
-    ok = GifWriter::write(ColourQuantiser::quantise(GameOverPicture::paint(figures), true), out + "/gameover.gif") && ok;
+    for (int kind = 0; kind < static_cast<int>(SpritePictures::kSprites.size()); ++kind) {
+        const char* file = SpritePictures::kSprites[static_cast<std::size_t>(kind)].file;
+        ok = GifWriter::write(sprites.encoded(kind), out + '/' + file) && ok;
+    }
+    // Dithered: the collages' glossy gradients would band in 256 flat colours.
+    const IndexedImage title = ColourQuantiser::quantise(TitlePicture::paint(figures), true);
+    ok = GifWriter::write(title, out + "/title.gif") && ok;
+    const IndexedImage gameOver = ColourQuantiser::quantise(GameOverPicture::paint(figures), true);
+    ok = GifWriter::write(gameOver, out + "/gameover.gif") && ok;
     ok = JpegWriter::write(CatcherPicture::paint(), out + "/catcher.jpg", kJpegQuality) && ok;
     ok = JpegWriter::write(PlayfieldPicture::paint(), out + "/playfield.jpg", kJpegQuality) && ok;
     if (ok && argc > 3)
