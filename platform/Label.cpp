@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "Window.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,6 +53,12 @@ Label::Label(Window& owner, core::TwipRect place, std::u16string caption, FontSp
     : QWidget(&owner), caption_(std::move(caption))
 {
     setFocusPolicy(Qt::NoFocus);
+    // The toolkit's label colours, not those the window's back colour passes down.
+    const QPalette labelColours = QApplication::palette("QLabel");
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, labelColours.color(QPalette::Window));
+    colours.setColor(QPalette::WindowText, labelColours.color(QPalette::WindowText));
+    setPalette(colours);
     setFont(toQFont(font));
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     // Words that do not fit a line break anywhere; Japanese breaks between characters.

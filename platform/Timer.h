@@ -25,7 +25,7 @@ public:
     std::function<void()> onTick;
 
 private:
-    QTimer timer_;
+    QTimer timer_{this};
 };
 
 } // namespace platform
