@@ -6,9 +6,9 @@ BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 
 PACKAGES = cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
-           fonts-ipafont-gothic xvfb xdotool
+           fonts-ipafont-gothic xvfb xdotool x11-utils desktop-file-utils appstream
 
-.PHONY: all deps build build-asan run test test-plain test-asan clean pictures
+.PHONY: all deps build build-asan run test test-plain test-asan clean pictures package screenshots
 
 all: build
 
@@ -61,3 +61,17 @@ pictures:
 	QT_QPA_PLATFORM=offscreen $(BUILD_TOOLS)/tools/picturegen/picturegen \
 	  $(BUILD_TOOLS)/emoji/package/assets assets $(BUILD_TOOLS)/contact-sheet.png
 	@echo "Pictures written to assets/; review $(BUILD_TOOLS)/contact-sheet.png"
+
+# The Debian package, built with CPack in $(BUILD_PKG): kuwantera_<version>-1_<arch>.deb.
+# Install it with `sudo apt-get install ./$(BUILD_PKG)/kuwantera_*.deb`.
+BUILD_PKG ?= build-pkg
+
+package: deps
+	cmake -S . -B $(BUILD_PKG) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_PKG) -j $(JOBS)
+	cd $(BUILD_PKG) && cpack -G DEB
+
+# Refreshes the README's screenshots in docs/: the windows and dialogs of a scripted
+# game, drawn offscreen.
+screenshots: build
+	$(BUILD)/tests/install/take_screenshots docs
