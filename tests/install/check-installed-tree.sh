@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Checks the game as `cmake --install` lays it out under a prefix: one check a run.
+# usage: check-installed-tree.sh <check> <prefix> <bindir> <datadir> <app id>
+# The check "install" makes the tree: CMAKE and BUILD_DIR name the cmake program and
+# the build to install.
+set -euo pipefail
+
+check=$1 prefix=$2 bindir=$3 datadir=$4 id=$5
+sizes=(16 32 48 64 128 256)  # pixels, the hicolor sizes that ship
+program=$prefix/$bindir/kuwantera
+entry=$prefix/$datadir/applications/$id.desktop
+startup_seconds=2            # long enough to reach the title window, even sanitised
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+need() { command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2; make test installs it)"; }
+icon() { echo "$prefix/$datadir/icons/hicolor/$1x$1/apps/$id.png"; }
+
+# The eight signature bytes, then width, height, bit depth and colour type from IHDR.
+png_header() { od -An -v -tu1 -N26 "$1" | tr -s ' \n' ' '; }
+
+# The desktop entry's value for a key of its [Desktop Entry] group.
+entry_value() { sed -n "s/^$1=//p" "$entry"; }
+
+pids=()
+# The program before its X server, so it never sees the display go.
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+}
+trap cleanup EXIT
+
+# Starts the installed program; its pid goes to $started.
+start_program() {
+  "$program" &
+  started=$!
+  pids+=("$started")
+}
+
+case $check in
+install)
+  rm -rf "$prefix"
+  "$CMAKE" --install "$BUILD_DIR" --prefix "$prefix"
+  ;;
+
+files)
+  expected=$(printf '%s\n' "$bindir/kuwantera" "$datadir/applications/$id.desktop" \
+    "$datadir/metainfo/$id.metainfo.xml" "$datadir/doc/kuwantera/CREDITS.md" \
+    $(for size in "${sizes[@]}"; do echo "$datadir/icons/hicolor/${size}x$size/apps/$id.png"; done) | sort)
+  actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
+  [ "$actual" = "$expected" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
+  [ -x "$program" ] || fail "$program is not executable"
+  ;;
+
+icons)
+  for size in "${sizes[@]}"; do
+    file=$(icon "$size")
+    read -r -a header <<<"$(png_header "$file")"
+    [ "${header[*]:0:8}" = "137 80 78 71 13 10 26 10" ] || fail "$file is not a PNG"
+    width=$(( (header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19] ))
+    height=$(( (header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23] ))
+    [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$file is ${width}x$height, not ${size}x$size"
+    [ "${header[25]}" = 6 ] || fail "$file has no alpha channel (colour type ${header[25]})"
+  done
+  ;;
+
+desktop)
+  need desktop-file-validate desktop-file-utils
+  desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+  [ "$(entry_value Name)" = "クワンテラ" ] || fail "Name is '$(entry_value Name)'"
+  [ "$(entry_value 'Name\[en\]')" = "Kuwantera" ] || fail "Name[en] is '$(entry_value 'Name\[en\]')'"
+  [ "$(entry_value Categories)" = "Game;ArcadeGame;" ] || fail "Categories is '$(entry_value Categories)'"
+  [ "$(entry_value Icon)" = "$id" ] || fail "Icon is '$(entry_value Icon)', not the icon files' name $id"
+  # By name, so the menu finds it on the PATH wherever it was installed.
+  [ "$(entry_value Exec)" = "kuwantera" ] || fail "Exec is '$(entry_value Exec)'"
+  [ "$(entry_value StartupWMClass)" = "kuwantera" ] || fail "StartupWMClass is '$(entry_value StartupWMClass)'"
+  ;;
+
+metainfo)
+  need appstreamcli appstream
+  # The whole tree: the metainfo file itself, and the desktop entry it launches.
+  appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
+  ;;
+
+offscreen)
+  # The title window waits for a click, so a program still running is one that got there.
+  export QT_QPA_PLATFORM=offscreen
+  start_program
+  sleep "$startup_seconds"
+  kill -0 "$started" 2>/dev/null || { wait "$started" && status=0 || status=$?; fail "the program ended by itself, status $status"; }
+  ;;
+
+x11)
+  need Xvfb xvfb
+  need xdotool xdotool
+  need xprop x11-utils
+  work=$(mktemp -d)
+  trap 'cleanup; rm -rf "$work"' EXIT
+  # Xvfb picks a free display itself and writes its number, so parallel runs never clash.
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=:$(head -n1 "$work/display")
+  unset QT_QPA_PLATFORM
+
+  start_program
+  # The title window's caption is "Form2".
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form2$' | head -n1) || true
+  [ -n "$window" ] || fail "no visible title window appeared"
+  properties=$(xprop -id "$window" WM_CLASS _NET_WM_ICON | grep -a -E '^WM_CLASS|Icon \(' || true)
+  # Qt hands X11 the sizes up to 128; frames and task bars draw the small ones.
+  for size in 16 32 48; do
+    grep -q "Icon ($size x $size)" <<<"$properties" || fail "the window's icon has no ${size}x$size image"
+  done
+  grep -q '"kuwantera", "kuwantera"' <<<"$properties" || fail "the window's class is not the desktop entry's StartupWMClass"
+  ;;
+
+*)
+  fail "unknown check $check"
+  ;;
+esac
