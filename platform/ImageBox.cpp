@@ -7,6 +7,8 @@
 #include <QPixmapCache>
 #include <QString>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
