@@ -6,9 +6,9 @@ BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 
 PACKAGES = cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
-           fonts-ipafont-gothic xvfb xdotool x11-utils desktop-file-utils appstream
+           fonts-ipafont-gothic xvfb xdotool x11-utils desktop-file-utils appstream clang libclang-rt-14-dev
 
-.PHONY: all deps build build-asan run test test-plain test-asan clean pictures package screenshots
+.PHONY: all deps build build-asan run test test-plain test-asan clean pictures bench bench-build soak package screenshots
 
 all: build
 
@@ -61,6 +61,44 @@ pictures:
 	QT_QPA_PLATFORM=offscreen $(BUILD_TOOLS)/tools/picturegen/picturegen \
 	  $(BUILD_TOOLS)/emoji/package/assets assets $(BUILD_TOOLS)/contact-sheet.png
 	@echo "Pictures written to assets/; review $(BUILD_TOOLS)/contact-sheet.png"
+
+# Benchmarks and long runs, not part of `make test`. `make bench` prints every figure
+# with its target; `make soak` runs the play window for SOAK_SECONDS at 30 ms with
+# random arrow keys, the rules for SOAK_TICKS ticks and the fuzzer for
+# FUZZ_SOAK_SECONDS. Both build Release programs in build-bench.
+BUILD_BENCH       ?= build-bench
+BUILD_FUZZ        ?= build-fuzz
+SOAK_SECONDS      ?= 600
+SOAK_TICKS        ?= 100000000
+FUZZ_SOAK_SECONDS ?= 600
+BENCH_PROGRAMS     = tick_benchmark play_bench title_startup qt_floor startup_bench rules_soak
+
+bench-build: deps
+	@tools/install-deps.sh libbenchmark-dev
+	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DKUWANTERA_BENCH=ON
+	cmake --build $(BUILD_BENCH) -j $(JOBS) --target $(BENCH_PROGRAMS)
+
+bench: bench-build
+	@echo "== Rules tick alone (Google Benchmark; part of the tick budget below)"
+	$(BUILD_BENCH)/bench/tick_benchmark --benchmark_min_time=1
+	@echo "== Play window tick with its repaint"
+	$(BUILD_BENCH)/bench/play_bench paint 5000
+	@echo "== Tick timing"
+	$(BUILD_BENCH)/bench/play_bench timing 200
+	@echo "== Start-up and memory against Qt's floor"
+	$(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_floor $(BUILD_BENCH)/bench/title_startup 21
+	$(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor
+	@echo "== CPU while playing"
+	$(BUILD_BENCH)/bench/play_bench cpu 60
+
+soak: bench-build
+	@echo "== Play window soak, $(SOAK_SECONDS) s at 30 ms"
+	$(BUILD_BENCH)/bench/play_bench soak $(SOAK_SECONDS)
+	@echo "== Rules soak, $(SOAK_TICKS) ticks"
+	$(BUILD_BENCH)/bench/rules_soak $(SOAK_TICKS)
+	@echo "== Rules fuzzer, $(FUZZ_SOAK_SECONDS) s"
+	cmake -DSOURCE_DIR=$(CURDIR)/fuzz -DBUILD_DIR=$(CURDIR)/$(BUILD_FUZZ) -DCLANGXX=clang++ \
+	  -DSECONDS=$(FUZZ_SOAK_SECONDS) -P fuzz/RunFuzzer.cmake
 
 # The Debian package, built with CPack in $(BUILD_PKG): kuwantera_<version>-1_<arch>.deb.
 # Install it with `sudo apt-get install ./$(BUILD_PKG)/kuwantera_*.deb`.
