@@ -1,0 +1,28 @@
+// Qt's floor: the least a Qt Widgets program does to show a window. One empty
+// window; prints "painted" after its first paint, then quits and prints its peak
+// resident memory.
+#include "FirstPaint.h"
+#include "ProcessFigures.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdio>
+
+int main()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    char name[] = "qt_floor";
+    int argc = 1;
+    char* args[] = {name, nullptr};
+    QApplication application(argc, args);
+
+    QWidget window;
+    window.resize(686, 578);  // the play window's client size, in pixels
+    FirstPaint firstPaint([&window](QWidget* painted) { return painted == &window; }, [] { QApplication::quit(); });
+    application.installEventFilter(&firstPaint);
+    window.show();
+    const int status = QApplication::exec();
+    std::printf("peak_kib %ld\n", ProcessFigures::peakResidentKiB());
+    return status;
+}
