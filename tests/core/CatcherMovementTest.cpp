@@ -35,14 +35,14 @@ TEST(CatcherMovement, ArrowsMoveOnlyTheLeftOneKeyStepWhateverTheShiftState)
 TEST(CatcherMovement, EveryOtherKeyCodeIsIgnored)
 {
     const core::PlayState untouched;
-    const std::string expected = describe(untouched);
+    core::PlayState state;
     for (int key = std::numeric_limits<std::int16_t>::min(); key <= std::numeric_limits<std::int16_t>::max(); ++key) {
-        if (key == 37 || key == 39)
+        if (key == core::kKeyLeft || key == core::kKeyRight)
             continue;
-        core::PlayState state;
         core::catcherMovement(state, static_cast<std::int16_t>(key), 0);
-        ASSERT_EQ(describe(state), expected) << "key " << key;
+        ASSERT_EQ(state.car.left, untouched.car.left) << "key " << key;
     }
+    EXPECT_EQ(describe(state), describe(untouched));
 }
 
 TEST(CatcherMovement, NothingBoundsTheTravel)

@@ -25,6 +25,18 @@ TEST(RandomPick, IsTheIntegerPartOfSixTimesOneDraw)
     }
 }
 
+// A billionth either side of each step: r must not be rounded to single precision
+// first, which would carry 1/6 - 1e-9 up to 1/6.
+TEST(RandomPick, KeepsTheDrawsFullPrecisionAtEveryStep)
+{
+    for (int step = 1; step <= 5; ++step) {
+        const double edge = step / 6.0;
+        ScriptedRandom random({edge - 1e-9, edge + 1e-9});
+        EXPECT_EQ(core::randomPick(random), step - 1) << "just below " << step << "/6";
+        EXPECT_EQ(core::randomPick(random), step) << "just above " << step << "/6";
+    }
+}
+
 TEST(RandomPick, TheLargestDrawAtGameStartGivesLaneFiveAndKindFive)
 {
     const double largest = std::nextafter(1.0, 0.0);
