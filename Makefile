@@ -92,24 +92,12 @@ bench: bench-build
 	$(BUILD_BENCH)/bench/play_bench cpu 60
 
 soak: bench-build
-	@echo "== Play window soak, $(SOAK_SECONDS) s at 30 ms"
-	$(BUILD_BENCH)/bench/play_bench soak $(SOAK_SECONDS)
-	@echo "== Rules soak, $(SOAK_TICKS) ticks"
-	$(BUILD_BENCH)/bench/rules_soak $(SOAK_TICKS)
-	@echo "== Rules fuzzer, $(FUZZ_SOAK_SECONDS) s"
+	@status=0; \
+	echo "== Play window soak, $(SOAK_SECONDS) s at 30 ms"; \
+	$(BUILD_BENCH)/bench/play_bench soak $(SOAK_SECONDS) || status=1; \
+	echo "== Rules soak, $(SOAK_TICKS) ticks"; \
+	$(BUILD_BENCH)/bench/rules_soak $(SOAK_TICKS) || status=1; \
+	echo "== Rules fuzzer, $(FUZZ_SOAK_SECONDS) s"; \
 	cmake -DSOURCE_DIR=$(CURDIR)/fuzz -DBUILD_DIR=$(CURDIR)/$(BUILD_FUZZ) -DCLANGXX=clang++ \
-	  -DSECONDS=$(FUZZ_SOAK_SECONDS) -P fuzz/RunFuzzer.cmake
-
-# The Debian package, built with CPack in $(BUILD_PKG): kuwantera_<version>-1_<arch>.deb.
-# Install it with `sudo apt-get install ./$(BUILD_PKG)/kuwantera_*.deb`.
-BUILD_PKG ?= build-pkg
-
-package: deps
-	cmake -S . -B $(BUILD_PKG) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD_PKG) -j $(JOBS)
-	cd $(BUILD_PKG) && cpack -G DEB
-
-# Refreshes the README's screenshots in docs/: the windows and dialogs of a scripted
-# game, drawn offscreen.
-screenshots: build
-	$(BUILD)/tests/install/take_screenshots docs
+	  -DSECONDS=$(FUZZ_SOAK_SECONDS) -P fuzz/RunFuzzer.cmake || status=1; \
+	exit $$status
