@@ -101,3 +101,17 @@ soak: bench-build
 	cmake -DSOURCE_DIR=$(CURDIR)/fuzz -DBUILD_DIR=$(CURDIR)/$(BUILD_FUZZ) -DCLANGXX=clang++ \
 	  -DSECONDS=$(FUZZ_SOAK_SECONDS) -P fuzz/RunFuzzer.cmake || status=1; \
 	exit $$status
+
+# The Debian package, built with CPack in $(BUILD_PKG): kuwantera_<version>-1_<arch>.deb.
+# Install it with `sudo apt-get install ./$(BUILD_PKG)/kuwantera_*.deb`.
+BUILD_PKG ?= build-pkg
+
+package: deps
+	cmake -S . -B $(BUILD_PKG) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_PKG) -j $(JOBS)
+	cd $(BUILD_PKG) && cpack -G DEB
+
+# Refreshes the README's screenshots in docs/: the windows and dialogs of a scripted
+# game, drawn offscreen.
+screenshots: build
+	$(BUILD)/tests/install/take_screenshots docs
