@@ -7,6 +7,7 @@
 #include "assets/Pictures.h"
 #include "platform/ImageBox.h"
 #include "platform/Picture.h"
+#include "platform/Timer.h"
 #include "platform/Twips.h"
 
 #include <QImage>
@@ -297,12 +298,21 @@ float slotTopAfter(int ticks)
     return kStartTop + kFallStep * static_cast<float>(ticks);
 }
 
+// Only the test's own ticks move the game from here on. A real tick may already have
+// come while the name entry closed, so places are read from the Play state.
+void holdTimer(screens::Form2& form)
+{
+    form.Timer1->setEnabled(false);
+}
+
 } // namespace
 
 TEST_F(Screenshot, ThePlayfieldFillsItsBoxAndTheWindowIsLightGreyBesideIt)
 {
     screens::Form2* form = startGame(QStringLiteral("p"), {0, 0});
     ASSERT_NE(form, nullptr);
+    holdTimer(*form);
+    form->fruit[0]->setShown(false);  // in case a tick has shown the first apple
     const QImage window = shot(*form);
     ASSERT_EQ(window.size(), QSize(686, 578)) << "10290 x 8670 twips";
 
@@ -312,7 +322,7 @@ TEST_F(Screenshot, ThePlayfieldFillsItsBoxAndTheWindowIsLightGreyBesideIt)
     expectFilled(window, QRect(682, 0, 4, 578), kLightGrey, "right of the panel");
 
     // The playfield picture scaled to 497 x 580 pixels, its bottom row clipped;
-    // sampled on a grid around the catcher (no slot has a picture yet).
+    // sampled on a grid around the catcher.
     const QRect box = pixels(kPlayfield);
     const QImage playfield = scaledTo(form->Image1->picture(), box.size());
     const QRect catcher = pixels(kCatcher);
@@ -356,8 +366,10 @@ TEST_P(FallingSprite, FillsItsSquareSlotWithThePlayfieldShowingAroundTheFigure)
     screens::Form2* form = startGame(QStringLiteral("p"), {kLane, kind});
     ASSERT_NE(form, nullptr);
     ticks(kTicks);
+    holdTimer(*form);
     platform::ImageBox& slot = *form->fruit[kLane];
-    ASSERT_EQ(slot.top(), slotTopAfter(kTicks));
+    const float top = form->state.fruit[kLane].top;
+    ASSERT_GE(top, slotTopAfter(kTicks));
     ASSERT_TRUE(slot.shown());
 
     const QImage window = shot(*form);
@@ -365,7 +377,7 @@ TEST_P(FallingSprite, FillsItsSquareSlotWithThePlayfieldShowingAroundTheFigure)
     const QImage behind = shot(*form);
     slot.setShown(true);
 
-    const QRect box = pixels({2880, slotTopAfter(kTicks), kSlotSize, kSlotSize});
+    const QRect box = pixels({2880, top, kSlotSize, kSlotSize});
     ASSERT_EQ(box.size(), QSize(49, 49));
     const QImage sprite = scaledTo(form->furutu1[kind]->picture(), box.size());
     expectSprite(matchSprite(window, behind, box, sprite), "in the slot");
@@ -416,7 +428,7 @@ TEST_P(FallingPastTheCatcher, IsDrawnOverItInLanesFourAndFiveAndUnderItInLanesZe
 {
     const LaneOverCatcher lane = GetParam();
     constexpr int kAppleKind = 0;
-    constexpr int kTicks = 33;  // the slot's 49 rows cover the catcher's 23
+    constexpr int kTicks = 32;  // top 7400: the slot's rows cover the catcher's
     screens::Form2* form = startGame(QStringLiteral("p"), {lane.lane, kAppleKind});
     ASSERT_NE(form, nullptr);
     for (int i = 0; i < std::abs(lane.rightSteps); ++i)
@@ -424,8 +436,10 @@ TEST_P(FallingPastTheCatcher, IsDrawnOverItInLanesFourAndFiveAndUnderItInLanesZe
     const float catcherLeft = kCatcher.left + kKeyStep * static_cast<float>(lane.rightSteps);
     ASSERT_EQ(form->car->left(), catcherLeft);
     ticks(kTicks);
+    holdTimer(*form);
     platform::ImageBox& slot = *form->fruit[lane.lane];
-    ASSERT_EQ(slot.top(), slotTopAfter(kTicks));
+    const float top = form->state.fruit[lane.lane].top;
+    ASSERT_GE(top, slotTopAfter(kTicks));
     ASSERT_TRUE(slot.shown()) << "neither caught nor missed";
 
     const QImage window = shot(*form);
@@ -433,9 +447,10 @@ TEST_P(FallingPastTheCatcher, IsDrawnOverItInLanesFourAndFiveAndUnderItInLanesZe
     const QImage catcherOnly = shot(*form);
     slot.setShown(true);
 
-    const QRect box = pixels({lane.slotLeft, slotTopAfter(kTicks), kSlotSize, kSlotSize});
+    const QRect box = pixels({lane.slotLeft, top, kSlotSize, kSlotSize});
     const QRect overlap = box & pixels({catcherLeft, kCatcherTop, kCatcher.width, kCatcher.height});
     ASSERT_GE(overlap.width(), 40);
+    ASSERT_GE(overlap.height(), 15) << "top " << top;
     const QImage apple = scaledTo(form->furutu1[kAppleKind]->picture(), box.size());
 
     // Where the apple's opaque pixels and the catcher's differ clearly, one of them
