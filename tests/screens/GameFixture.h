@@ -35,6 +35,8 @@ protected:
     void clickTitle() { QTest::mouseClick(title()->Label1, Qt::LeftButton); }
 
     // Opens the title window, answers Yes and enters `name`; picks come from `picks`.
+    // Returns before any event runs after the game start, so no real tick has come
+    // between the game start and the test's own ticks.
     screens::Form2* startGame(const QString& name, std::initializer_list<int> picks)
     {
         random.addPicks(picks);
@@ -42,9 +44,6 @@ protected:
         dialogs.then(DialogDriver::yes());
         dialogs.then(DialogDriver::type(name));
         clickTitle();
-        if (play()) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(play()));
-        }
         return play();
     }
 
@@ -54,8 +53,13 @@ protected:
             play()->Timer1_Timer();
     }
 
+    // A key-down at the active window, once the play window has become active (the
+    // window system activates it asynchronously).
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        if (play() && QApplication::activeWindow() != play()) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(play()));
+        }
         QTest::keyClick(QApplication::activeWindow(), key, modifiers);
     }
 
