@@ -49,7 +49,7 @@ QString visiblePrefix(const std::u16string& caption, QSize size, const QFont& fo
 
 } // namespace
 
-Label::Label(Window& owner, core::TwipRect place, std::u16string caption, FontSpec font)
+Label::Label(Window& owner, core::TwipRect place, std::u16string caption, FontStyle font)
     : QWidget(&owner), caption_(std::move(caption))
 {
     setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Colour.h"
-#include "FontSpec.h"
+#include "FontStyle.h"
 
 #include "core/TwipRect.h"
 
@@ -22,7 +22,7 @@ class Window;
 class Label : public QWidget {
 public:
     // Without colours: the toolkit's label colours, opaque.
-    Label(Window& owner, core::TwipRect place, std::u16string caption, FontSpec font);
+    Label(Window& owner, core::TwipRect place, std::u16string caption, FontStyle font);
 
     void setCaption(const std::u16string& caption);
     const std::u16string& caption() const { return caption_; }

@@ -41,7 +41,7 @@ platform::Label* makeLabel(platform::Window& owner, const LabelDesign& design)
 {
     auto* label = new platform::Label(
         owner, design.place, std::u16string(design.caption),
-        platform::FontSpec{std::u16string(kFace), design.points, design.weight, design.italic, design.underline, kShiftJis});
+        platform::FontStyle{std::u16string(kFace), design.points, design.weight, design.italic, design.underline, kShiftJis});
     label->setForeColour(design.fore);
     label->setBackColour(design.back);
     return label;

@@ -106,7 +106,7 @@ void Form2::buildDesignLayout()
         case Control::Label: {
             const LabelDesign& design = kLabels[row.index];
             auto* label = new platform::Label(*this, row.place, std::u16string(design.caption),
-                                              platform::FontSpec{std::u16string(kFace), design.points, 700, false, false, kShiftJis});
+                                              platform::FontStyle{std::u16string(kFace), design.points, 700, false, false, kShiftJis});
             if (design.back)
                 label->setBackColour(*design.back);
             labelNumber(row.index) = label;

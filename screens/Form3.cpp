@@ -19,7 +19,7 @@ Form3::Form3()
     : platform::Window(u"Form3", {4500, 4065, 6585, 4500}, std::nullopt)
     , Command2(new platform::PushButton(*this, {2760, 2520, 975, 1455}, u"おわる"))
     , Label1(new platform::Label(*this, {1200, 600, 4335, 735}, u"GAME OVER",
-                                 platform::FontSpec{u"ＭＳ Ｐゴシック", 36, 400, false, false, 128}))
+                                 platform::FontStyle{u"ＭＳ Ｐゴシック", 36, 400, false, false, 128}))
     , Image1(new platform::ImageBox(*this, {0, 0, 6750, 6000}, false,
                                     platform::Picture::fromResource(assets::resourcePath(assets::PictureId::GameOver))))
 {

@@ -1,5 +1,5 @@
 // Fonts: the design's face or its Japanese stand-in, and the sizes and styles asked.
-#include "platform/FontSpec.h"
+#include "platform/FontStyle.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -12,9 +12,9 @@ namespace {
 
 const std::u16string kDesignFace = u"ＭＳ Ｐゴシック";
 
-platform::FontSpec designFont(float points, int weight)
+platform::FontStyle designFont(float points, int weight)
 {
-    return platform::FontSpec{kDesignFace, points, weight, false, false, 128};
+    return platform::FontStyle{kDesignFace, points, weight, false, false, 128};
 }
 
 TEST(FontTest, DesignFaceOrItsStandInShowsJapaneseAndLatin)
@@ -33,10 +33,10 @@ TEST(FontTest, DesignFaceOrItsStandInShowsJapaneseAndLatin)
 
 TEST(FontTest, SizeWeightAndStyleAreKept)
 {
-    platform::FontSpec spec = designFont(14.25f, 700);
-    spec.italic = true;
-    spec.underline = true;
-    const QFont font = platform::toQFont(spec);
+    platform::FontStyle style = designFont(14.25f, 700);
+    style.italic = true;
+    style.underline = true;
+    const QFont font = platform::toQFont(style);
 
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 14.25);
     EXPECT_EQ(font.weight(), QFont::Bold);
@@ -51,7 +51,7 @@ TEST(FontTest, SizeWeightAndStyleAreKept)
 
 TEST(FontTest, FaceWithoutANameIsTheToolkitFontWithJapaneseBehindIt)
 {
-    const QFont font = platform::toQFont(platform::FontSpec{});
+    const QFont font = platform::toQFont(platform::FontStyle{});
     EXPECT_EQ(font.families().front(), QGuiApplication::font().family());
     EXPECT_TRUE(font.families().contains(QStringLiteral("IPAPGothic")));
 }

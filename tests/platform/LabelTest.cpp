@@ -12,9 +12,9 @@ namespace {
 constexpr platform::Colour kWhite = 0x00FFFFFF;
 const QColor kWhiteQt(Qt::white);
 
-platform::FontSpec designFont(float points)
+platform::FontStyle designFont(float points)
 {
-    return platform::FontSpec{u"ＭＳ Ｐゴシック", points, 700, false, false, 128};
+    return platform::FontStyle{u"ＭＳ Ｐゴシック", points, 700, false, false, 128};
 }
 
 class LabelTest : public PlatformTest {

@@ -1,4 +1,4 @@
-#include "FontSpec.h"
+#include "FontStyle.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -35,20 +35,20 @@ const QStringList& japaneseFallbacks()
 
 } // namespace
 
-QFont toQFont(const FontSpec& spec)
+QFont toQFont(const FontStyle& style)
 {
     QFont font = QGuiApplication::font();
     QStringList families;
-    families.append(spec.face.empty() ? font.family() : QString::fromStdU16String(spec.face));
+    families.append(style.face.empty() ? font.family() : QString::fromStdU16String(style.face));
     for (const QString& face : japaneseFallbacks()) {
         if (!families.contains(face))
             families.append(face);
     }
     font.setFamilies(families);
-    font.setPointSizeF(static_cast<qreal>(spec.points));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, kMinWeight, kMaxWeight)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPointSizeF(static_cast<qreal>(style.points));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(style.weight, kMinWeight, kMaxWeight)));
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     return font;
 }
 

@@ -8,7 +8,7 @@ namespace platform {
 
 // A font as the screens describe it. The character set is the design's (128 for
 // Shift-JIS); it only tells that the face must show Japanese.
-struct FontSpec {
+struct FontStyle {
     std::u16string face;
     float points = 9;
     int weight = 400;  // 400 regular, 700 bold
@@ -19,6 +19,6 @@ struct FontSpec {
 
 // The face asked for by name; where it is absent, IPAPGothic stands in, then any
 // Japanese face, so no Japanese character renders as an empty box.
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const FontStyle& style);
 
 } // namespace platform
