@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Form2.h"
+#include "DesignFont.h"
 #include "Forms.h"
 
 #include "assets/Pictures.h"
@@ -18,8 +19,6 @@ constexpr platform::Colour kWhite = 0x00FFFFFF;
 constexpr platform::Colour kYellow = 0x0000FFFF;
 constexpr platform::Colour kBlack = 0x00000000;
 
-constexpr std::u16string_view kFace = u"ＭＳ Ｐゴシック";
-constexpr int kShiftJis = 128;
 
 struct LabelDesign {
     core::TwipRect place;
@@ -41,7 +40,7 @@ platform::Label* makeLabel(platform::Window& owner, const LabelDesign& design)
 {
     auto* label = new platform::Label(
         owner, design.place, std::u16string(design.caption),
-        platform::FontStyle{std::u16string(kFace), design.points, design.weight, design.italic, design.underline, kShiftJis});
+        platform::FontStyle{std::u16string(kDesignFace), design.points, design.weight, design.italic, design.underline, kShiftJis});
     label->setForeColour(design.fore);
     label->setBackColour(design.back);
     return label;

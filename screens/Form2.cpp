@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "Form3.h"
+#include "DesignFont.h"
 #include "Forms.h"
 
 #include "assets/Pictures.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr platform::Colour kLightGrey = 0x00C0C0C0;
 constexpr platform::Colour kWhite = 0x00FFFFFF;
-constexpr std::u16string_view kFace = u"ＭＳ Ｐゴシック";
-constexpr int kShiftJis = 128;
 constexpr int kTimer1Interval = 100;  // ms, until the level table changes it
 
 enum class Control { Label, Fruit, Furutu1, Car, Image1 };
@@ -106,7 +105,7 @@ void Form2::buildDesignLayout()
         case Control::Label: {
             const LabelDesign& design = kLabels[row.index];
             auto* label = new platform::Label(*this, row.place, std::u16string(design.caption),
-                                              platform::FontStyle{std::u16string(kFace), design.points, 700, false, false, kShiftJis});
+                                              platform::FontStyle{std::u16string(kDesignFace), design.points, 700, false, false, kShiftJis});
             if (design.back)
                 label->setBackColour(*design.back);
             labelNumber(row.index) = label;

@@ -1,5 +1,7 @@
 #include "Form3.h"
 
+#include "DesignFont.h"
+
 #include "assets/Pictures.h"
 #include "platform/ImageBox.h"
 #include "platform/Label.h"
@@ -15,24 +17,19 @@ constexpr platform::Colour kRed = 0x000000FF;
 } // namespace
 
 // Controls front to back; no back colour of its own: the toolkit's window colour.
+// Nothing of the game runs on loading. The button is the only control that takes the
+// focus, so it has it when the window opens and Return or Space presses it.
 Form3::Form3()
     : platform::Window(u"Form3", {4500, 4065, 6585, 4500}, std::nullopt)
     , Command2(new platform::PushButton(*this, {2760, 2520, 975, 1455}, u"おわる"))
     , Label1(new platform::Label(*this, {1200, 600, 4335, 735}, u"GAME OVER",
-                                 platform::FontStyle{u"ＭＳ Ｐゴシック", 36, 400, false, false, 128}))
+                                 platform::FontStyle{std::u16string(kDesignFace), 36, 400, false, false, kShiftJis}))
     , Image1(new platform::ImageBox(*this, {0, 0, 6750, 6000}, false,
                                     platform::Picture::fromResource(assets::resourcePath(assets::PictureId::GameOver))))
 {
     Label1->setTransparent(true);
     Label1->setForeColour(kRed);
     Command2->onClick = [this] { Command2_Click(); };
-}
-
-// Nothing of the game runs on loading; the button is the only control that can take
-// the focus, so Return or Space presses it as soon as the window opens.
-void Form3::load()
-{
-    Command2->setFocus();
 }
 
 void Form3::Command2_Click()

@@ -16,8 +16,6 @@ class Form3 : public platform::Window {
 public:
     Form3();
 
-    void load() override;
-
     // Ends the program: every window closes at once.
     void Command2_Click();
 
