@@ -116,8 +116,11 @@ int countWrong(QRect area, Predicate wrong, std::string* first = nullptr)
         for (int x = area.left(); x <= area.right(); ++x) {
             if (!wrong(x, y))
                 continue;
-            if (count == 0 && first)
-                *first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            if (count == 0 && first) {
+                // Appended piece by piece: GCC 12 warns falsely on "(" + std::string.
+                first->assign("(");
+                first->append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
+            }
             ++count;
         }
     }
