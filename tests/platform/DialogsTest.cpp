@@ -2,6 +2,7 @@
 #include "PlatformTest.h"
 
 #include "platform/Dialogs.h"
+#include "tests/support/DialogButtons.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -13,18 +14,6 @@
 #include <string>
 
 namespace {
-
-void press(QWidget* dialog, QDialogButtonBox::StandardButton which)
-{
-    const auto boxes = dialog->findChildren<QDialogButtonBox*>();
-    for (QDialogButtonBox* box : boxes) {
-        if (QAbstractButton* button = box->button(which)) {
-            button->click();
-            return;
-        }
-    }
-    ADD_FAILURE() << "the dialog has no such button";
-}
 
 class DialogsTest : public PlatformTest {};
 
@@ -41,7 +30,7 @@ TEST_F(DialogsTest, MessageBoxAsksYesOrNoWithYesTheDefault)
         text = box->text();
         icon = box->icon();
         yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
-        press(box, QDialogButtonBox::Yes);
+        pressDialogButton(box, QDialogButtonBox::Yes);
     });
 
     EXPECT_EQ(platform::msgBox(u"はじめる？", platform::kYesNo, u"Welcome"), platform::kYes);
@@ -53,7 +42,7 @@ TEST_F(DialogsTest, MessageBoxAsksYesOrNoWithYesTheDefault)
 
 TEST_F(DialogsTest, MessageBoxAnswersSevenForNo)
 {
-    whenModalOpens([](QWidget* box) { press(box, QDialogButtonBox::No); });
+    whenModalOpens([](QWidget* box) { pressDialogButton(box, QDialogButtonBox::No); });
     EXPECT_EQ(platform::msgBox(u"はじめる？", platform::kYesNo, u"Welcome"), platform::kNo);
 }
 
@@ -77,7 +66,7 @@ TEST_F(DialogsTest, InputBoxAsksWithoutDefaultText)
         label = dialog->labelText();
         title = dialog->windowTitle();
         preset = dialog->findChild<QLineEdit*>()->text();
-        press(dialog, QDialogButtonBox::Ok);
+        pressDialogButton(dialog, QDialogButtonBox::Ok);
     });
 
     EXPECT_EQ(platform::inputBox(u"名前を入力してください", u"名前入力"), u"");
@@ -93,7 +82,7 @@ TEST_P(InputBoxTextTest, ReturnsTheTypedTextUnchanged)
     const QString typed = QString::fromStdU16String(GetParam());
     whenModalOpens([typed](QWidget* dialog) {
         dialog->findChild<QLineEdit*>()->setText(typed);
-        press(dialog, QDialogButtonBox::Ok);
+        pressDialogButton(dialog, QDialogButtonBox::Ok);
     });
     EXPECT_EQ(platform::inputBox(u"名前を入力してください", u"名前入力"), GetParam());
 }
@@ -116,7 +105,7 @@ TEST_F(DialogsTest, CancelledInputBoxReturnsTheEmptyText)
 {
     whenModalOpens([](QWidget* dialog) {
         dialog->findChild<QLineEdit*>()->setText(QStringLiteral("typed"));
-        press(dialog, QDialogButtonBox::Cancel);
+        pressDialogButton(dialog, QDialogButtonBox::Cancel);
     });
     EXPECT_EQ(platform::inputBox(u"名前を入力してください", u"名前入力"), u"");
 }

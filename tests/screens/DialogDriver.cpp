@@ -1,27 +1,9 @@
 #include "DialogDriver.h"
 
-#include <QAbstractButton>
+#include "tests/support/DialogButtons.h"
+
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <gtest/gtest.h>
-
-namespace {
-
-void press(QWidget* dialog, QDialogButtonBox::StandardButton which)
-{
-    const auto boxes = dialog->findChildren<QDialogButtonBox*>();
-    for (QDialogButtonBox* box : boxes) {
-        if (QAbstractButton* button = box->button(which)) {
-            button->click();
-            return;
-        }
-    }
-    ADD_FAILURE() << "the dialog has no such button";
-}
-
-} // namespace
 
 DialogDriver::DialogDriver()
 {
@@ -46,12 +28,12 @@ void DialogDriver::poll()
 
 DialogDriver::Answer DialogDriver::yes()
 {
-    return [](QWidget* dialog) { press(dialog, QDialogButtonBox::Yes); };
+    return [](QWidget* dialog) { pressDialogButton(dialog, QDialogButtonBox::Yes); };
 }
 
 DialogDriver::Answer DialogDriver::no()
 {
-    return [](QWidget* dialog) { press(dialog, QDialogButtonBox::No); };
+    return [](QWidget* dialog) { pressDialogButton(dialog, QDialogButtonBox::No); };
 }
 
 DialogDriver::Answer DialogDriver::type(const QString& text)
@@ -60,11 +42,11 @@ DialogDriver::Answer DialogDriver::type(const QString& text)
         QLineEdit* edit = dialog->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
         edit->setText(text);
-        press(dialog, QDialogButtonBox::Ok);
+        pressDialogButton(dialog, QDialogButtonBox::Ok);
     };
 }
 
 DialogDriver::Answer DialogDriver::cancel()
 {
-    return [](QWidget* dialog) { press(dialog, QDialogButtonBox::Cancel); };
+    return [](QWidget* dialog) { pressDialogButton(dialog, QDialogButtonBox::Cancel); };
 }
