@@ -13,11 +13,16 @@ constexpr std::array<PictureId, 6> kSpritePictures{
 
 } // namespace
 
-const char* resourcePath(PictureId id)
+const PictureBinding& binding(PictureId id)
 {
     const auto row = std::find_if(kPictureTable.begin(), kPictureTable.end(),
-                                  [id](const PictureBinding& binding) { return binding.id == id; });
-    return row->resource;
+                                  [id](const PictureBinding& row) { return row.id == id; });
+    return *row;
+}
+
+const char* resourcePath(PictureId id)
+{
+    return binding(id).resource;
 }
 
 PictureId spritePicture(int kind)

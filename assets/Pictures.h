@@ -30,6 +30,9 @@ inline constexpr std::array<PictureBinding, 10> kPictureTable{{
     {PictureId::GameOver, ":/pictures/gameover.gif", "Form3", "Image1", false},
 }};
 
+// The table's row of a picture.
+const PictureBinding& binding(PictureId id);
+
 // The resource path of a picture, e.g. ":/pictures/apple.gif".
 const char* resourcePath(PictureId id);
 

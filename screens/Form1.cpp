@@ -1,10 +1,10 @@
 #include "Form1.h"
 
-#include "Form2.h"
+#include "BoundPicture.h"
 #include "DesignFont.h"
+#include "Form2.h"
 #include "Forms.h"
 
-#include "assets/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
 #include "platform/Program.h"
@@ -55,7 +55,7 @@ Form1::Form1(Forms& forms)
     , Label3(makeLabel(*this, kLabel3))
     , forms_(forms)
 {
-    setPicture(platform::Picture::fromResource(assets::resourcePath(assets::PictureId::Title)));
+    setPicture(boundPicture(assets::PictureId::Title));
     Label1->onClick = [this] { Label1_Click(); };
 }
 

@@ -1,10 +1,10 @@
 #include "Form2.h"
 
-#include "Form3.h"
+#include "BoundPicture.h"
 #include "DesignFont.h"
+#include "Form3.h"
 #include "Forms.h"
 
-#include "assets/Pictures.h"
 #include "core/Rules.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageBox.h"
@@ -82,11 +82,6 @@ const std::array<LabelDesign, 8> kLabels{{
     {kRulesText, 12, kWhite},
 }};
 
-platform::Picture picture(assets::PictureId id)
-{
-    return platform::Picture::fromResource(assets::resourcePath(id));
-}
-
 } // namespace
 
 Form2::Form2(Forms& forms)
@@ -112,16 +107,17 @@ void Form2::buildDesignLayout()
             break;
         }
         case Control::Fruit:
-            fruit[row.index] = new platform::ImageBox(*this, row.place, true);
+            // No picture until its first turn in play; stretched like the sprites it shows.
+            fruit[row.index] = new platform::ImageBox(*this, row.place, assets::binding(assets::PictureId::Apple).stretch);
             break;
         case Control::Furutu1:
-            furutu1[row.index] = new platform::ImageBox(*this, row.place, true, picture(assets::spritePicture(row.index)));
+            furutu1[row.index] = boundImageBox(*this, row.place, assets::spritePicture(row.index));
             break;
         case Control::Car:
-            car = new platform::ImageBox(*this, row.place, true, picture(assets::PictureId::Catcher));
+            car = boundImageBox(*this, row.place, assets::PictureId::Catcher);
             break;
         case Control::Image1:
-            Image1 = new platform::ImageBox(*this, row.place, true, picture(assets::PictureId::Playfield));
+            Image1 = boundImageBox(*this, row.place, assets::PictureId::Playfield);
             break;
         }
     }
