@@ -1,5 +1,6 @@
 #include "tests/screens/GameFixture.h"
 
+#include "core/Geometry.h"
 #include "platform/ImageBox.h"
 #include "platform/Label.h"
 #include "platform/PushButton.h"
@@ -16,8 +17,8 @@
 namespace {
 
 constexpr int kTicksToMiss = 38;  // at the design height of 8670 twips
-constexpr float kFallStep = 250;
-constexpr float kStartTop = -600;
+using core::geometry::kFallStep;
+using core::geometry::kStartTop;
 
 // The first tick whose top passes the playfield bottom: the tick of the miss.
 int missTick(float bottom)

@@ -5,6 +5,7 @@
 #include "GameFixture.h"
 
 #include "assets/Pictures.h"
+#include "core/Geometry.h"
 #include "platform/ImageBox.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -29,8 +30,8 @@ constexpr int kSame = 0;        // a fill or a picture drawn pixel for pixel
 constexpr int kScaled = 28;     // a picture scaled by the toolkit's smooth filter
 constexpr int kAntialias = 40;  // a text pixel between its back and fore colours
 
-constexpr int kFallStep = 250;   // twips a tick
-constexpr int kStartTop = -600;  // every lane's start top, twips
+using core::geometry::kFallStep;
+using core::geometry::kStartTop;
 
 const QColor kCyan(0, 255, 255);
 const QColor kLightGrey(192, 192, 192);
