@@ -1,34 +1,43 @@
 # The two set-up commands: `make run` and `make test`. Each installs the Debian
-# packages that are missing, then configures and builds.
+# packages that are missing, then configures and builds. `make run` needs only what
+# builds and runs the game; `make test` adds the test, fuzzing and desktop tools.
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 
-PACKAGES = cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
-           fonts-ipafont-gothic xvfb xdotool x11-utils desktop-file-utils appstream clang libclang-rt-14-dev
+RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic
+TEST_PACKAGES = libgtest-dev xvfb xdotool x11-utils desktop-file-utils appstream \
+                clang libclang-rt-14-dev
 
-.PHONY: all deps build build-asan run test test-plain test-asan clean pictures bench bench-build soak package screenshots
+# Test builds treat every warning as an error; a player's build only reports them.
+TEST_CONFIG = -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+
+.PHONY: all deps deps-test build build-asan run test test-plain test-asan clean pictures bench bench-build soak package screenshots
 
 all: build
 
 deps:
-	@tools/install-deps.sh $(PACKAGES)
+	@tools/install-deps.sh $(RUN_PACKAGES)
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+deps-test: deps
+	@tools/install-deps.sh $(TEST_PACKAGES)
 
-$(BUILD_ASAN)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKUWANTERA_SANITIZE=ON
+# The player's build: the game alone, no tests.
+run: deps
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target kuwantera
+	$(BUILD)/app/kuwantera
 
-build: deps $(BUILD)/CMakeCache.txt
+# Configured on every call (it takes a moment), so a tree first made by `make run`
+# gains its tests and the warnings-as-errors setting.
+build: deps-test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_CONFIG)
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-asan: deps $(BUILD_ASAN)/CMakeCache.txt
+build-asan: deps-test
+	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKUWANTERA_SANITIZE=ON $(TEST_CONFIG)
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
-
-run: build
-	$(BUILD)/app/kuwantera
 
 test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -50,7 +59,7 @@ EMOJI_PACKAGE     = @lobehub/fluent-emoji-3d@1.1.0
 PICTURE_PACKAGES  = libgif-dev libjpeg-dev qt6-image-formats-plugins nodejs
 
 pictures:
-	@tools/install-deps.sh $(PACKAGES) $(PICTURE_PACKAGES)
+	@tools/install-deps.sh $(RUN_PACKAGES) $(PICTURE_PACKAGES)
 	@command -v npm >/dev/null || tools/install-deps.sh npm
 	cmake -S . -B $(BUILD_TOOLS) -DCMAKE_BUILD_TYPE=Release -DKUWANTERA_BUILD_TOOLS=ON
 	cmake --build $(BUILD_TOOLS) --target picturegen -j $(JOBS)
@@ -74,7 +83,7 @@ FUZZ_SOAK_SECONDS ?= 600
 BENCH_PROGRAMS     = tick_benchmark play_bench title_startup qt_floor startup_bench rules_soak
 
 bench-build: deps
-	@tools/install-deps.sh libbenchmark-dev
+	@tools/install-deps.sh libbenchmark-dev clang libclang-rt-14-dev
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DKUWANTERA_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target $(BENCH_PROGRAMS)
 

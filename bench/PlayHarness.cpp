@@ -4,43 +4,19 @@
 #include "screens/Form1.h"
 #include "screens/Form2.h"
 
-#include <QApplication>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
-constexpr int kPollMs = 5;
 constexpr int kHeldScore = 100'000;  // no threshold of the level table
 constexpr int kTopInterval = 30;     // ms
 
 } // namespace
 
-PlayHarness::PlayHarness()
-{
-    answerer_.setInterval(kPollMs);
-    QObject::connect(&answerer_, &QTimer::timeout, [this] { answer(); });
-}
-
-void PlayHarness::answer()
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        if (QAbstractButton* yes = box->button(QMessageBox::Yes))
-            yes->click();
-    } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
-        input->setTextValue(name_);
-        input->accept();
-        answerer_.stop();
-    }
-}
-
 screens::Form2* PlayHarness::startGame(const QString& name)
 {
-    name_ = name;
+    player_.then(DialogDriver::yes());
+    player_.then(DialogDriver::type(name));
     forms.start();
-    answerer_.start();
     forms.form1.get()->Label1_Click();
     return play();
 }

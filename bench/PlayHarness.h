@@ -4,9 +4,9 @@
 
 #include "platform/Program.h"
 #include "screens/Forms.h"
+#include "tests/support/DialogDriver.h"
 
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 
@@ -15,7 +15,7 @@ class Form2;
 }
 
 // The whole program as a player starts it: the title window, Yes, a name; the
-// harness answers the modal boxes from a polling timer. Needs a QApplication.
+// harness answers the modal boxes as a player would. Needs a QApplication.
 class PlayHarness {
 public:
     PlayHarness();
@@ -35,8 +35,5 @@ public:
     screens::Forms forms{random};
 
 private:
-    void answer();
-
-    QTimer answerer_;
-    QString name_;
+    DialogDriver player_;
 };

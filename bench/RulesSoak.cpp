@@ -1,8 +1,9 @@
 // The rules alone for a hundred million ticks with random keys between them; every
 // step is checked. A game that ends is followed by a new one.
 //   rules_soak [ticks]
-#include "InvariantCheck.h"
+#include "tests/support/InvariantCheck.h"
 
+#include "core/Geometry.h"
 #include "core/PlayState.h"
 #include "core/RandomSource.h"
 #include "core/Rules.h"
@@ -19,7 +20,7 @@ namespace {
 class Xorshift : public core::RandomSource {
 public:
     void seedFromClock() override {}
-    double next() override { return static_cast<double>(bits() >> 11) * 0x1p-53; }
+    double next() override { return core::unitInterval(bits()); }
     std::uint64_t bits()
     {
         state_ ^= state_ >> 12;
@@ -32,7 +33,7 @@ private:
     std::uint64_t state_ = 0x2545F4914F6CDD1DULL;
 };
 
-constexpr float kDesignBottom = 8670;  // twips
+constexpr float kDesignBottom = core::geometry::kClientHeight;
 
 } // namespace
 

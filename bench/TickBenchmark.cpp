@@ -1,5 +1,6 @@
 // The rules' game tick alone, and one catcher movement, in ns. The game is held
 // running: a dropped fruit is forgiven so the game-over test never ends it.
+#include "core/Geometry.h"
 #include "core/PlayState.h"
 #include "core/RandomSource.h"
 #include "core/Rules.h"
@@ -19,14 +20,14 @@ public:
         state_ ^= state_ >> 12;
         state_ ^= state_ << 25;
         state_ ^= state_ >> 27;
-        return static_cast<double>((state_ * 0x2545F4914F6CDD1DULL) >> 11) * 0x1p-53;
+        return core::unitInterval(state_ * 0x2545F4914F6CDD1DULL);
     }
 
 private:
     std::uint64_t state_ = 0x9E3779B97F4A7C15ULL;
 };
 
-constexpr float kDesignBottom = 8670;  // twips
+constexpr float kDesignBottom = core::geometry::kClientHeight;
 
 void GameTick(benchmark::State& run)
 {

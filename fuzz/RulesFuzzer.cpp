@@ -2,8 +2,9 @@
 // draws and a sequence of ticks (with any playfield bottom) and key-downs (any code,
 // any shift state). Like the play window, it runs no tick once the tick is off;
 // keys still reach the catcher. Every step is checked by InvariantCheck.
-#include "InvariantCheck.h"
+#include "tests/support/InvariantCheck.h"
 
+#include "core/Geometry.h"
 #include "core/PlayState.h"
 #include "core/RandomSource.h"
 #include "core/Rules.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr float kDesignBottom = 8670;  // twips
+constexpr float kDesignBottom = core::geometry::kClientHeight;
 constexpr int kMaxRun = 64;             // ticks in one run step
 
 // Playfield bottoms that sit on the rules' edges, and some no window can have.
@@ -39,8 +40,7 @@ public:
     void seedFromClock() override { ++seeds; }
     double next() override
     {
-        const std::uint64_t bits = data_.ConsumeIntegral<std::uint64_t>() >> 11;
-        return static_cast<double>(bits) * 0x1p-53;
+        return core::unitInterval(data_.ConsumeIntegral<std::uint64_t>());
     }
     int seeds = 0;
 

@@ -12,9 +12,7 @@ void ClockSeededRandom::seedFromClock()
 
 double ClockSeededRandom::next()
 {
-    // 53 random bits scaled by 2^-53: uniform in [0, 1) and never 1, which
-    // std::generate_canonical does not promise.
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    return core::unitInterval(engine_());
 }
 
 } // namespace platform

@@ -17,14 +17,10 @@ public:
         ++seeds;
     }
 
-    // 53 random bits over 2^53: uniform in [0, 1) and never 1, which
-    // std::generate_canonical does not promise everywhere.
     double next() override
     {
-        const std::uint64_t high = engine_() >> 5;  // 27 bits
-        const std::uint64_t low = engine_() >> 6;   // 26 bits
         ++draws;
-        return static_cast<double>((high << 26) | low) / 9007199254740992.0;
+        return core::unitInterval(engine_());
     }
 
     int seeds = 0;
@@ -32,5 +28,5 @@ public:
 
 private:
     std::uint32_t seed_;
-    std::mt19937 engine_;
+    std::mt19937_64 engine_;
 };

@@ -9,26 +9,21 @@
 #include "screens/Form2.h"
 #include "screens/Form3.h"
 #include "screens/Forms.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/support/ScriptedRandom.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdint>
 #include <cstdio>
-#include <deque>
-#include <functional>
 
 namespace {
 
 constexpr std::int16_t kLeftArrow = 37;  // virtual-key code
 constexpr int kMaxTicksPerObject = 60;   // more than any fall from the top to the bottom
-constexpr int kDialogPollMs = 5;
 
 QString outputDirectory;
 bool allSaved = true;
@@ -83,28 +78,16 @@ int main(int argc, char** argv)
     screens::Forms forms(random);
 
     // The player: grabs each dialog as it opens, then answers it.
-    std::deque<std::function<void(QWidget*)>> answers{
-        [](QWidget* dialog) {
-            save(dialog, "start-question.png");
-            qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click();
-        },
-        [](QWidget* dialog) {
-            auto* input = qobject_cast<QInputDialog*>(dialog);
-            input->setTextValue(QStringLiteral("たろう"));
-            save(dialog, "name-entry.png");
-            input->accept();
-        },
-    };
-    QTimer player;
-    QObject::connect(&player, &QTimer::timeout, [&answers] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog && dialog->isVisible() && !answers.empty()) {
-            const auto answer = answers.front();
-            answers.pop_front();
-            answer(dialog);
-        }
+    DialogDriver player;
+    player.then([](QWidget* dialog) {
+        save(dialog, "start-question.png");
+        DialogDriver::yes()(dialog);
     });
-    player.start(kDialogPollMs);
+    player.then([](QWidget* dialog) {
+        qobject_cast<QInputDialog*>(dialog)->setTextValue(QStringLiteral("たろう"));
+        save(dialog, "name-entry.png");
+        DialogDriver::type(QStringLiteral("たろう"))(dialog);
+    });
 
     forms.start();
     screens::Form1* title = forms.form1.get();
@@ -132,5 +115,5 @@ int main(int argc, char** argv)
     save(forms.form3.get(), "game-over.png");
 
     platform::Program::end();
-    return allSaved && answers.empty() ? 0 : 1;
+    return allSaved && player.allAnswered() ? 0 : 1;
 }

@@ -30,7 +30,7 @@ TEST_F(DialogsTest, MessageBoxAsksYesOrNoWithYesTheDefault)
         text = box->text();
         icon = box->icon();
         yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
-        pressDialogButton(box, QDialogButtonBox::Yes);
+        ASSERT_TRUE(pressDialogButton(box, QDialogButtonBox::Yes));
     });
 
     EXPECT_EQ(platform::msgBox(u"はじめる？", platform::kYesNo, u"Welcome"), platform::kYes);
@@ -42,7 +42,7 @@ TEST_F(DialogsTest, MessageBoxAsksYesOrNoWithYesTheDefault)
 
 TEST_F(DialogsTest, MessageBoxAnswersSevenForNo)
 {
-    whenModalOpens([](QWidget* box) { pressDialogButton(box, QDialogButtonBox::No); });
+    whenModalOpens(DialogDriver::no());
     EXPECT_EQ(platform::msgBox(u"はじめる？", platform::kYesNo, u"Welcome"), platform::kNo);
 }
 
@@ -66,7 +66,7 @@ TEST_F(DialogsTest, InputBoxAsksWithoutDefaultText)
         label = dialog->labelText();
         title = dialog->windowTitle();
         preset = dialog->findChild<QLineEdit*>()->text();
-        pressDialogButton(dialog, QDialogButtonBox::Ok);
+        ASSERT_TRUE(pressDialogButton(dialog, QDialogButtonBox::Ok));
     });
 
     EXPECT_EQ(platform::inputBox(u"名前を入力してください", u"名前入力"), u"");
@@ -82,7 +82,7 @@ TEST_P(InputBoxTextTest, ReturnsTheTypedTextUnchanged)
     const QString typed = QString::fromStdU16String(GetParam());
     whenModalOpens([typed](QWidget* dialog) {
         dialog->findChild<QLineEdit*>()->setText(typed);
-        pressDialogButton(dialog, QDialogButtonBox::Ok);
+        ASSERT_TRUE(pressDialogButton(dialog, QDialogButtonBox::Ok));
     });
     EXPECT_EQ(platform::inputBox(u"名前を入力してください", u"名前入力"), GetParam());
 }
@@ -105,7 +105,7 @@ TEST_F(DialogsTest, CancelledInputBoxReturnsTheEmptyText)
 {
     whenModalOpens([](QWidget* dialog) {
         dialog->findChild<QLineEdit*>()->setText(QStringLiteral("typed"));
-        pressDialogButton(dialog, QDialogButtonBox::Cancel);
+        ASSERT_TRUE(pressDialogButton(dialog, QDialogButtonBox::Cancel));
     });
     EXPECT_EQ(platform::inputBox(u"名前を入力してください", u"名前入力"), u"");
 }

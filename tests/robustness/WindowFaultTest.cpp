@@ -5,6 +5,7 @@
 #include "platform/Label.h"
 #include "platform/PushButton.h"
 #include "platform/Timer.h"
+#include "tests/support/Falls.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kTicksToMiss = 38;  // at the design height of 8670 twips
 using core::geometry::kFallStep;
 using core::geometry::kStartTop;
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "DialogDriver.h"
-
 #include "platform/Label.h"
 #include "platform/Program.h"
 #include "screens/Form1.h"
 #include "screens/Form2.h"
 #include "screens/Form3.h"
 #include "screens/Forms.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/support/ScriptedRandom.h"
 
 #include <QApplication>

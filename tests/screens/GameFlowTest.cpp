@@ -4,11 +4,11 @@
 #include "platform/Label.h"
 #include "platform/PushButton.h"
 #include "platform/Timer.h"
+#include "tests/support/Falls.h"
 
 namespace {
 
 constexpr int kTicksToCatch = 31;  // from top -600 to 7150, the first catchable top
-constexpr int kTicksToMiss = 38;   // to 8900, past the 8670-twip client height
 
 bool anyVisible(std::initializer_list<QWidget*> windows)
 {

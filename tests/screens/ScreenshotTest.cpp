@@ -10,6 +10,7 @@
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
+#include "tests/support/Falls.h"
 
 #include <QImage>
 #include <QPalette>
@@ -548,7 +549,6 @@ namespace {
 
 constexpr core::TwipRect kGameOverLabel{1200, 600, 4335, 735};
 constexpr core::TwipRect kEndButton{2760, 2520, 975, 1455};
-constexpr int kTicksToMiss = 38;
 
 } // namespace
 

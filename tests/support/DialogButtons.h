@@ -5,17 +5,16 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
 // Clicks one of a modal dialog's standard buttons, as a player's mouse would.
-inline void pressDialogButton(QWidget* dialog, QDialogButtonBox::StandardButton which)
+// Returns false when the dialog has no such button.
+inline bool pressDialogButton(QWidget* dialog, QDialogButtonBox::StandardButton which)
 {
     const auto boxes = dialog->findChildren<QDialogButtonBox*>();
     for (QDialogButtonBox* box : boxes) {
         if (QAbstractButton* button = box->button(which)) {
             button->click();
-            return;
+            return true;
         }
     }
-    ADD_FAILURE() << "the dialog has no such button";
+    return false;
 }

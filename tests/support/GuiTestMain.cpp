@@ -9,11 +9,14 @@ namespace {
 QtMessageHandler defaultHandler = nullptr;
 
 // The offscreen platform reports every raise and size hint it cannot honour; those
-// lines say nothing about the program under test.
-void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// lines say nothing about the program under test. A critical message from the
+// tests' own fixtures (a dialog that cannot be answered) fails the running test.
+void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.startsWith(QLatin1String("This plugin does not support")))
         return;
+    if (type == QtCriticalMsg)
+        ADD_FAILURE() << message.toStdString();
     if (defaultHandler)
         defaultHandler(type, context, message);
 }
@@ -24,7 +27,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    defaultHandler = qInstallMessageHandler(quietOffscreenNotes);
+    defaultHandler = qInstallMessageHandler(filterMessages);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,18 +1,31 @@
 #include "DialogDriver.h"
 
-#include "tests/support/DialogButtons.h"
+#include "DialogButtons.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QtGlobal>
+
+namespace {
+
+constexpr int kPollMs = 5;
+
+DialogDriver::Answer press(QDialogButtonBox::StandardButton which, const char* name)
+{
+    return [which, name](QWidget* dialog) {
+        if (!pressDialogButton(dialog, which))
+            qCritical("DialogDriver: the dialog has no %s button", name);
+    };
+}
+
+} // namespace
 
 DialogDriver::DialogDriver()
 {
-    poller_.setInterval(5);
+    poller_.setInterval(kPollMs);
     QObject::connect(&poller_, &QTimer::timeout, [this] { poll(); });
     poller_.start();
 }
-
-DialogDriver::~DialogDriver() = default;
 
 void DialogDriver::poll()
 {
@@ -28,25 +41,28 @@ void DialogDriver::poll()
 
 DialogDriver::Answer DialogDriver::yes()
 {
-    return [](QWidget* dialog) { pressDialogButton(dialog, QDialogButtonBox::Yes); };
+    return press(QDialogButtonBox::Yes, "Yes");
 }
 
 DialogDriver::Answer DialogDriver::no()
 {
-    return [](QWidget* dialog) { pressDialogButton(dialog, QDialogButtonBox::No); };
+    return press(QDialogButtonBox::No, "No");
 }
 
 DialogDriver::Answer DialogDriver::type(const QString& text)
 {
     return [text](QWidget* dialog) {
-        QLineEdit* edit = dialog->findChild<QLineEdit*>();
-        ASSERT_NE(edit, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>();
+        if (edit == nullptr) {
+            qCritical("DialogDriver: the dialog has no text field");
+            return;
+        }
         edit->setText(text);
-        pressDialogButton(dialog, QDialogButtonBox::Ok);
+        press(QDialogButtonBox::Ok, "OK")(dialog);
     };
 }
 
 DialogDriver::Answer DialogDriver::cancel()
 {
-    return [](QWidget* dialog) { pressDialogButton(dialog, QDialogButtonBox::Cancel); };
+    return press(QDialogButtonBox::Cancel, "Cancel");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -8,13 +9,14 @@
 #include <functional>
 
 // Answers the program's modal dialogs as a player would: each scripted answer is
-// given to the next modal dialog that opens, from inside its own event loop.
+// given to the next modal dialog that opens, from inside its own event loop. An
+// answer that cannot be given (no such button, no text field) is reported with
+// qCritical, which the GUI tests count as a failure.
 class DialogDriver {
 public:
     using Answer = std::function<void(QWidget* dialog)>;
 
     DialogDriver();
-    ~DialogDriver();
 
     void then(Answer answer) { answers_.push_back(std::move(answer)); }
 
