@@ -8,6 +8,8 @@ struct Catcher {
     float top;
     float width;
     float height;
+
+    bool operator==(const Catcher&) const = default;
 };
 
 } // namespace core

@@ -12,6 +12,8 @@ struct DropSlot {
     float height;
     bool visible = true;
     std::optional<int> shownKind;  // a slot that never showed a sprite draws nothing
+
+    bool operator==(const DropSlot&) const = default;
 };
 
 } // namespace core

@@ -14,6 +14,8 @@ inline constexpr float kStartTop = -600;  // only the lowest 135 twips lie insid
 inline constexpr float kFallStep = 250;   // downwards, once per tick
 inline constexpr float kKeyStep = 110;    // per arrow key-down
 
+// `Image1(0)`: its right edge, 7455, is where the playfield ends; nothing bounds the
+// catcher there.
 inline constexpr TwipRect kPlayfieldBackground{0, 0, 7455, 8700};
 inline constexpr TwipRect kCatcherStart{3480, 7800, 1155, 345};
 
@@ -24,6 +26,7 @@ inline constexpr float kClientHeight = 8670;
 
 // Where a slot stands when the window is created.
 constexpr float designLeft(int lane) { return 960.0f * static_cast<float>(lane + 1); }
+constexpr TwipRect designSlot(int lane) { return {designLeft(lane), kStartTop, kSlotSize, kSlotSize}; }
 
 struct LaneStart {
     float left;

@@ -5,6 +5,10 @@
 
 namespace core {
 
+// Every game starts at this level; only the table below changes it.
+inline constexpr int kStartTickInterval = 100;  // ms
+inline constexpr std::u16string_view kStartLevelText = u"1";
+
 // One row of the level table: reaching exactly `score` sets the tick interval and
 // the level text.
 struct Level {
@@ -12,8 +16,6 @@ struct Level {
     int tickInterval;  // ms
     std::u16string_view text;
 };
-
-inline constexpr Level kStartLevel{0, 100, u"1"};
 
 // Compared in this order; the first equal score wins.
 inline constexpr std::array<Level, 5> kLevels{{

@@ -15,24 +15,28 @@ namespace core {
 // entered name passes through unchanged whatever it holds.
 struct PlayState {
     std::array<DropSlot, geometry::kLaneCount> fruit = designSlots();
-    Catcher car{geometry::kCatcherStart.left, geometry::kCatcherStart.top,
-                geometry::kCatcherStart.width, geometry::kCatcherStart.height};
+    Catcher car{geometry::kCatcherStart.left, geometry::kCatcherStart.top, geometry::kCatcherStart.width,
+                geometry::kCatcherStart.height};
     int lane = 0;
     int kind = 0;
     int score = 0;
     std::u16string scoreText = u"\uFF10";  // full-width zero until the first catch
     int drops = 0;                         // fruit that fell past the bottom uncaught
     std::u16string playerName;
-    std::u16string levelText{kStartLevel.text};
-    int tickInterval = kStartLevel.tickInterval;  // ms
+    std::u16string levelText{kStartLevelText};
+    int tickInterval = kStartTickInterval;  // ms
     bool tickRunning = true;
     bool gameOver = false;
 
-    static std::array<DropSlot, geometry::kLaneCount> designSlots() {
+    bool operator==(const PlayState&) const = default;
+
+    static std::array<DropSlot, geometry::kLaneCount> designSlots()
+    {
         std::array<DropSlot, geometry::kLaneCount> designed{};
-        for (int lane = 0; lane < geometry::kLaneCount; ++lane)
-            designed[lane] = DropSlot{geometry::designLeft(lane), geometry::kStartTop,
-                                   geometry::kSlotSize, geometry::kSlotSize, true, std::nullopt};
+        for (int lane = 0; lane < geometry::kLaneCount; ++lane) {
+            const TwipRect box = geometry::designSlot(lane);
+            designed[lane] = DropSlot{box.left, box.top, box.width, box.height, true, std::nullopt};
+        }
         return designed;
     }
 };

@@ -6,10 +6,18 @@
 
 namespace core {
 
+namespace {
+
+// One pick serves as a lane and as a kind: both run 0..5.
+constexpr int kPickRange = geometry::kLaneCount;
+static_assert(kPickRange == kSpriteKindCount, "a pick must name a lane and a sprite kind alike");
+
+} // namespace
+
 int randomPick(RandomSource& random)
 {
     const double r = random.next();
-    return static_cast<int>(r * kSpriteKindCount);  // the integer part: 0..5, since r < 1
+    return static_cast<int>(r * kPickRange);  // the integer part: 0..5, since r < 1
 }
 
 void gameStart(PlayState& state, RandomSource& random, std::u16string enteredName)

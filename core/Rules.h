@@ -10,7 +10,7 @@
 // touches nothing else; none of them can fail.
 namespace core {
 
-// One integer 0..5 from one draw.
+// One integer 0..5 from one draw: a lane or a sprite kind.
 int randomPick(RandomSource& random);
 
 // Stores the name, seeds the generator, turns the tick on and picks lane then kind.

@@ -10,6 +10,8 @@ struct TwipRect {
     float top;
     float width;
     float height;
+
+    bool operator==(const TwipRect&) const = default;
 };
 
 } // namespace core

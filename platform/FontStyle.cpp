@@ -1,6 +1,5 @@
 #include "FontStyle.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
@@ -12,26 +11,13 @@ namespace platform {
 namespace {
 
 // The proportional Japanese Gothic that stands in for the design's face, for Latin
-// letters too: its Latin widths keep one-line captions on one line.
+// letters too: its Latin widths keep one-line captions on one line. Where it is
+// missing, the font system's own fallback finds a face for each Japanese character;
+// no list of installed faces is built, which would read every font on the machine.
 const QString kStandInFace = QStringLiteral("IPAPGothic");
 
 constexpr int kMinWeight = 1;
 constexpr int kMaxWeight = 1000;
-
-// The stand-in, then every installed face that can show Japanese.
-const QStringList& japaneseFallbacks()
-{
-    static const QStringList faces = [] {
-        QStringList list{kStandInFace};
-        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-        for (const QString& face : japanese) {
-            if (!list.contains(face))
-                list.append(face);
-        }
-        return list;
-    }();
-    return faces;
-}
 
 } // namespace
 
@@ -40,10 +26,8 @@ QFont toQFont(const FontStyle& style)
     QFont font = QGuiApplication::font();
     QStringList families;
     families.append(style.face.empty() ? font.family() : QString::fromStdU16String(style.face));
-    for (const QString& face : japaneseFallbacks()) {
-        if (!families.contains(face))
-            families.append(face);
-    }
+    if (!families.contains(kStandInFace))
+        families.append(kStandInFace);
     font.setFamilies(families);
     font.setPointSizeF(static_cast<qreal>(style.points));
     font.setWeight(static_cast<QFont::Weight>(std::clamp(style.weight, kMinWeight, kMaxWeight)));

@@ -4,9 +4,8 @@
 
 namespace screens {
 
-// The face every window asks for wherever it sets a font, with its character set
-// (Shift-JIS); the adapter finds a Japanese stand-in where it is absent.
+// The face every window asks for wherever it sets a font. It is a Shift-JIS face, so
+// where it is absent the adapter stands in a face that can show Japanese.
 inline constexpr std::u16string_view kDesignFace = u"ＭＳ Ｐゴシック";
-inline constexpr int kShiftJis = 128;
 
 } // namespace screens

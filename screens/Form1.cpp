@@ -40,7 +40,7 @@ platform::Label* makeLabel(platform::Window& owner, const LabelDesign& design)
 {
     auto* label = new platform::Label(
         owner, design.place, std::u16string(design.caption),
-        platform::FontStyle{std::u16string(kDesignFace), design.points, design.weight, design.italic, design.underline, kShiftJis});
+        platform::FontStyle{std::u16string(kDesignFace), design.points, design.weight, design.italic, design.underline});
     label->setForeColour(design.fore);
     label->setBackColour(design.back);
     return label;

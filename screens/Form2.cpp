@@ -33,21 +33,25 @@ struct ControlDesign {
     core::TwipRect place;
 };
 
-// Front to back: a row is drawn over every later row where the two overlap.
+using core::geometry::designSlot;
+
+// Front to back: a row is drawn over every later row where the two overlap. The
+// playfield's boxes are the rules' own, so the drawn wagon and slots are where the
+// catch test looks.
 constexpr std::array<ControlDesign, 21> kDrawingOrder{{
     {Control::Label, 7, {7680, 5400, 2535, 2535}},
-    {Control::Fruit, 5, {5760, -600, 735, 735}},
-    {Control::Fruit, 4, {4800, -600, 735, 735}},
+    {Control::Fruit, 5, designSlot(5)},
+    {Control::Fruit, 4, designSlot(4)},
     {Control::Furutu1, 5, {10440, 4920, 720, 660}},
     {Control::Furutu1, 4, {10440, 4200, 720, 660}},
-    {Control::Car, 0, {3480, 7800, 1155, 345}},
+    {Control::Car, 0, core::geometry::kCatcherStart},
     {Control::Furutu1, 3, {10440, 3240, 720, 660}},
     {Control::Furutu1, 2, {10440, 2400, 720, 660}},
     {Control::Furutu1, 1, {10440, 1560, 720, 660}},
-    {Control::Fruit, 3, {3840, -600, 735, 735}},
-    {Control::Fruit, 2, {2880, -600, 735, 735}},
-    {Control::Fruit, 1, {1920, -600, 735, 735}},
-    {Control::Fruit, 0, {960, -600, 735, 735}},
+    {Control::Fruit, 3, designSlot(3)},
+    {Control::Fruit, 2, designSlot(2)},
+    {Control::Fruit, 1, designSlot(1)},
+    {Control::Fruit, 0, designSlot(0)},
     {Control::Furutu1, 0, {10440, 720, 720, 660}},
     {Control::Label, 6, {8040, 840, 2055, 375}},
     {Control::Label, 5, {8040, 240, 2055, 375}},
@@ -55,8 +59,12 @@ constexpr std::array<ControlDesign, 21> kDrawingOrder{{
     {Control::Label, 3, {8520, 3480, 855, 375}},
     {Control::Label, 2, {8520, 2520, 975, 495}},
     {Control::Label, 1, {8160, 2040, 1695, 375}},
-    {Control::Image1, 0, {0, 0, 7455, 8700}},
+    {Control::Image1, 0, core::geometry::kPlayfieldBackground},
 }};
+
+// The client area's top-left on the screen; its size is the rules' design size.
+constexpr float kScreenLeft = 1350;
+constexpr float kScreenTop = 1455;
 
 // The rules, one caption wrapped at the label's width; U+3000 is the ideographic space.
 const std::u16string kRulesText = std::u16string(5, u'\u3000') + u"ルール"
@@ -85,7 +93,8 @@ const std::array<LabelDesign, 8> kLabels{{
 } // namespace
 
 Form2::Form2(Forms& forms)
-    : platform::Window(u"Form1", {1350, 1455, 10290, 8670}, kLightGrey)
+    : platform::Window(u"Form1", {kScreenLeft, kScreenTop, core::geometry::kClientWidth, core::geometry::kClientHeight},
+                       kLightGrey)
     , Timer1(new platform::Timer(*this, kTimer1Interval, true))
     , forms_(forms)
 {
@@ -100,7 +109,7 @@ void Form2::buildDesignLayout()
         case Control::Label: {
             const LabelDesign& design = kLabels[row.index];
             auto* label = new platform::Label(*this, row.place, std::u16string(design.caption),
-                                              platform::FontStyle{std::u16string(kDesignFace), design.points, 700, false, false, kShiftJis});
+                                              platform::FontStyle{std::u16string(kDesignFace), design.points, 700, false, false});
             if (design.back)
                 label->setBackColour(*design.back);
             labelNumber(row.index) = label;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PlayState.h"
+#include "core/SpriteKind.h"
 #include "platform/Window.h"
 
 #include <array>
@@ -35,8 +36,8 @@ public:
     core::PlayState state;
 
     platform::Timer* Timer1;
-    std::array<platform::ImageBox*, 6> fruit{};    // drop slots, index = lane
-    std::array<platform::ImageBox*, 6> furutu1{};  // sprite bank, index = kind
+    std::array<platform::ImageBox*, core::geometry::kLaneCount> fruit{};  // drop slots, index = lane
+    std::array<platform::ImageBox*, core::kSpriteKindCount> furutu1{};   // sprite bank, index = kind
     platform::ImageBox* car = nullptr;
     platform::ImageBox* Image1 = nullptr;  // the playfield background, Image1(0)
     platform::Label* Label1 = nullptr;  // "只今のLv"

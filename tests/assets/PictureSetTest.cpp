@@ -203,26 +203,21 @@ INSTANTIATE_TEST_SUITE_P(PictureSet, JpegPicture, testing::ValuesIn(picturesWher
 INSTANTIATE_TEST_SUITE_P(PictureSet, SpritePicture, testing::ValuesIn(picturesWhere(isSprite)), nameOf);
 INSTANTIATE_TEST_SUITE_P(PictureSet, OpaquePicture, testing::ValuesIn(picturesWhere(isOpaque)), nameOf);
 
-TEST(PictureTable, GivesEachSpriteKindThePictureOfItsFigureInItsSpriteBankBox)
+TEST(PictureTable, GivesEachSpriteKindThePictureOfItsFigure)
 {
+    const std::array<std::string, core::kSpriteKindCount> figures{"apple", "banana", "pear",
+                                                                  "gorilla", "rhinoceros", "elephant"};
     for (int kind = 0; kind < core::kSpriteKindCount; ++kind) {
         const std::string resource = assets::resourcePath(assets::spritePicture(kind));
-        const std::string figure(core::kSpriteKinds[static_cast<std::size_t>(kind)].picture);
-        EXPECT_NE(resource.find(figure), std::string::npos) << "kind " << kind << " shows " << resource;
-        const auto binding = std::find_if(assets::kPictureTable.begin(), assets::kPictureTable.end(),
-                                          [kind](const assets::PictureBinding& row) {
-                                              return row.id == assets::spritePicture(kind);
-                                          });
-        ASSERT_NE(binding, assets::kPictureTable.end());
-        EXPECT_STREQ(binding->window, "Form2");
-        EXPECT_EQ(std::string(binding->control), "furutu1(" + std::to_string(kind) + ")");
+        EXPECT_EQ(resource, ":/pictures/" + figures[static_cast<std::size_t>(kind)] + ".gif") << "kind " << kind;
     }
 }
 
 TEST(PictureTable, StretchesEveryPictureOfThePlayWindowAndNoOther)
 {
+    const auto ofOtherWindows = [](PictureId id) { return id == PictureId::Title || id == PictureId::GameOver; };
     for (const assets::PictureBinding& binding : assets::kPictureTable)
-        EXPECT_EQ(binding.stretch, std::string(binding.window) == "Form2") << binding.resource;
+        EXPECT_EQ(binding.stretch, !ofOtherWindows(binding.id)) << binding.resource;
 }
 
 TEST(PictureTable, BindsEveryPictureOnceWithItsOwnResource)

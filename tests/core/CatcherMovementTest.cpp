@@ -27,7 +27,7 @@ TEST(CatcherMovement, ArrowsMoveOnlyTheLeftOneKeyStepWhateverTheShiftState)
             core::PlayState expected = state;
             expected.car.left = c.left;
             core::catcherMovement(state, c.key, shift);
-            EXPECT_EQ(describe(state), describe(expected)) << "key " << c.key << " shift " << shift;
+            EXPECT_EQ(state, expected) << "key " << c.key << " shift " << shift;
         }
     }
 }
@@ -42,7 +42,7 @@ TEST(CatcherMovement, EveryOtherKeyCodeIsIgnored)
         core::catcherMovement(state, static_cast<std::int16_t>(key), 0);
         ASSERT_EQ(state.car.left, untouched.car.left) << "key " << key;
     }
-    EXPECT_EQ(describe(state), describe(untouched));
+    EXPECT_EQ(state, untouched);
 }
 
 TEST(CatcherMovement, NothingBoundsTheTravel)
@@ -72,5 +72,5 @@ TEST(CatcherMovement, WorksTheSameAfterTheGameIsOver)
     game.press(38);
     game.press(core::kKeyRight);
     game.press(40);
-    EXPECT_EQ(describe(game.state), describe(expected));
+    EXPECT_EQ(game.state, expected);
 }

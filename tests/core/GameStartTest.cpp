@@ -33,7 +33,7 @@ TEST_P(GameStartName, StoresTheNameUnchangedAndSetsOnlyLaneAndKind)
     ScriptedRandom random;
     random.addPicks({4, 2});
     core::gameStart(state, random, GetParam().text);
-    EXPECT_EQ(describe(state), describe(expected));
+    EXPECT_EQ(state, expected);
     EXPECT_EQ(state.playerName, GetParam().text);  // also where describe would blur it
 }
 
@@ -83,5 +83,5 @@ TEST(GameStart, KeepsWhatAnEarlierTickChanged)
     expected.kind = 3;
 
     game.start({2, 3});
-    EXPECT_EQ(describe(game.state), describe(expected));
+    EXPECT_EQ(game.state, expected);
 }

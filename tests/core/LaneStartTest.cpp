@@ -20,7 +20,7 @@ TEST_P(LaneStart, PutsOnlyThatSlotBackKeepingVisibilityAndShownKind)
     expected.fruit[lane].top = -600;
 
     core::laneStart(state, lane);
-    EXPECT_EQ(describe(state), describe(expected));
+    EXPECT_EQ(state, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLane, LaneStart, testing::Range(0, 6));
@@ -41,11 +41,11 @@ TEST_P(TickSlots, OnlyTheCurrentLanesSlotChangesInATick)
         game.tick();
         for (int other = 0; other < core::geometry::kLaneCount; ++other) {
             if (other != lane) {
-                ASSERT_EQ(describe(game.state.fruit[other]), describe(before[other]))
+                ASSERT_EQ(game.state.fruit[other], before[other])
                     << "slot " << other << " on tick " << n;
             }
         }
-        ASSERT_NE(describe(game.state.fruit[lane]), describe(before[lane])) << "tick " << n;
+        ASSERT_NE(game.state.fruit[lane], before[lane]) << "tick " << n;
     }
     EXPECT_EQ(game.state.drops, 1);
     EXPECT_EQ(game.state.score, 1);

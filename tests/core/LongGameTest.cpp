@@ -1,5 +1,6 @@
-#include "PlayStateText.h"
 #include "SeededRandom.h"
+
+#include "tests/support/InvariantCheck.h"
 
 #include "core/Rules.h"
 #include "core/SpriteKind.h"
@@ -16,12 +17,6 @@
 namespace {
 
 constexpr int kTickLimit = 50000;  // per game; a game that runs this long is let go
-
-bool sameSlot(const core::DropSlot& a, const core::DropSlot& b)
-{
-    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height
-        && a.visible == b.visible && a.shownKind == b.shownKind;
-}
 
 // Key-downs between two ticks: up to three, mostly arrows, a stray key now and then.
 // With probability `skill` an arrow steers towards a falling fruit's catch window, or
@@ -56,15 +51,6 @@ std::vector<std::int16_t> keysBetweenTicks(const core::PlayState& state, std::mt
     return keys;
 }
 
-float keyStep(std::int16_t key)
-{
-    if (key == core::kKeyLeft)
-        return -110;
-    if (key == core::kKeyRight)
-        return 110;
-    return 0;
-}
-
 struct GameRecord {
     int ticks = 0;
     int highestScore = 0;
@@ -77,56 +63,31 @@ GameRecord playAndCheck(std::uint32_t seed, double skill, float bottom)
     GameRecord record;
     SeededRandom random(seed);
     std::mt19937 player(seed ^ 0x9E3779B9u);
+    InvariantCheck invariants;
     core::PlayState state;
     core::gameStart(state, random, u"テスト");
-    bool caughtOnce = false;
+    EXPECT_EQ(invariants.afterStart(state, u"テスト"), "");
+
+    const auto pressKeys = [&](double keySkill) {
+        for (std::int16_t key : keysBetweenTicks(state, player, keySkill)) {
+            const core::PlayState before = state;
+            core::catcherMovement(state, key, 0);
+            EXPECT_EQ(invariants.afterKey(before, state, key), "") << "key " << key;
+        }
+    };
 
     while (state.tickRunning && record.ticks < kTickLimit) {
-        for (std::int16_t key : keysBetweenTicks(state, player, skill)) {
-            const float left = state.car.left;
-            core::catcherMovement(state, key, 0);
-            EXPECT_EQ(state.car.left, left + keyStep(key)) << "key " << key;
-        }
-
+        pressKeys(skill);
         const core::PlayState before = state;
         const int drawsBefore = random.draws;
         core::gameTick(state, random, bottom);
         ++record.ticks;
         SCOPED_TRACE("seed " + std::to_string(seed) + ", tick " + std::to_string(record.ticks));
 
-        EXPECT_GE(state.lane, 0);
-        EXPECT_LT(state.lane, 6);
-        EXPECT_GE(state.kind, 0);
-        EXPECT_LT(state.kind, 6);
-        for (int lane = 0; lane < 6; ++lane) {
-            if (lane != before.lane) {
-                EXPECT_TRUE(sameSlot(state.fruit[lane], before.fruit[lane])) << "slot " << lane;
-            }
-        }
-
+        EXPECT_EQ(invariants.afterTick(before, state, bottom), "");
+        // A new pair of picks after a catch or a miss, and no draw otherwise.
         const bool gone = !state.fruit[before.lane].visible;
-        const bool caught = gone && state.score != before.score;
-        const bool fruit = core::isFruit(before.kind);
-        EXPECT_EQ(state.score - before.score, caught ? (fruit ? 1 : -3) : 0);
-        EXPECT_EQ(state.drops - before.drops, gone && !caught && fruit ? 1 : 0);
         EXPECT_EQ(random.draws - drawsBefore, gone ? 2 : 0);
-        EXPECT_EQ(state.car.left, before.car.left);
-
-        caughtOnce = caughtOnce || caught;
-        EXPECT_EQ(state.scoreText, caughtOnce ? core::decimalText(state.score) : u"\uFF10");
-
-        const bool over = state.drops > 2 || state.score < 0;
-        EXPECT_EQ(state.gameOver, over);
-        EXPECT_EQ(state.tickRunning, !over);
-        const auto level = std::find_if(core::kLevels.begin(), core::kLevels.end(),
-                                        [&](const core::Level& l) { return l.score == state.score; });
-        if (!over && level != core::kLevels.end()) {
-            EXPECT_EQ(state.levelText, level->text);
-            EXPECT_EQ(state.tickInterval, level->tickInterval);
-        } else {
-            EXPECT_EQ(state.levelText, before.levelText);
-            EXPECT_EQ(state.tickInterval, before.tickInterval);
-        }
         record.highestScore = std::max(record.highestScore, state.score);
         if (testing::Test::HasFailure())
             return record;
@@ -134,14 +95,8 @@ GameRecord playAndCheck(std::uint32_t seed, double skill, float bottom)
 
     // The window ticks no more; key-downs still reach the catcher and nothing else.
     if (!state.tickRunning) {
-        for (int n = 0; n < 300; ++n) {
-            for (std::int16_t key : keysBetweenTicks(state, player, 0.0)) {
-                core::PlayState expected = state;
-                expected.car.left += keyStep(key);
-                core::catcherMovement(state, key, 0);
-                EXPECT_EQ(describe(state), describe(expected));
-            }
-        }
+        for (int n = 0; n < 300; ++n)
+            pressKeys(0.0);
     }
     return record;
 }

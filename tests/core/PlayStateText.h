@@ -3,11 +3,12 @@
 #include "core/PlayState.h"
 
 #include <cstdio>
+#include <ostream>
 #include <sstream>
 #include <string>
 
-// The whole Play state as readable text, so that one comparison checks that a rule
-// changed what it should and nothing else, and a failure shows the difference.
+// The Play state as readable text, so that a failed comparison of two whole states
+// (or slots) shows the difference.
 
 inline std::string describe(const std::u16string& text)
 {
@@ -54,3 +55,18 @@ inline std::string describe(const core::PlayState& state)
         << (state.gameOver ? "over" : "on") << "\n";
     return out.str();
 }
+
+namespace core {
+
+// GoogleTest prints the compared values through these.
+inline void PrintTo(const DropSlot& slot, std::ostream* out)
+{
+    *out << describe(slot);
+}
+
+inline void PrintTo(const PlayState& state, std::ostream* out)
+{
+    *out << "\n" << describe(state);
+}
+
+} // namespace core

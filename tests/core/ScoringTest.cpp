@@ -137,7 +137,7 @@ TEST(GameOver, TheEndingObjectIsPutBackAndTheNextPairIsPickedButNeverShown)
     expected.gameOver = true;
 
     game.tick();
-    EXPECT_EQ(describe(game.state), describe(expected));
+    EXPECT_EQ(game.state, expected);
     EXPECT_EQ(game.random.draws, 8);
     EXPECT_FALSE(game.state.fruit[4].shownKind.has_value());
 }

@@ -24,11 +24,11 @@ TEST(WorkedTick, APearCaughtAtTop7150ScoresFiveAndSetsLevelTwo)
     expected.levelText = u"2";
 
     game.tick();
-    EXPECT_EQ(describe(game.state), describe(expected));
+    EXPECT_EQ(game.state, expected);
     EXPECT_EQ(game.random.draws, 4);
 
     // The next tick shows the new object, a rhinoceros, at the top of lane 1.
     game.tick();
     expected.fruit[1] = core::DropSlot{1920, -350, 735, 735, true, 4};
-    EXPECT_EQ(describe(game.state), describe(expected));
+    EXPECT_EQ(game.state, expected);
 }

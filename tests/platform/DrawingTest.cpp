@@ -31,7 +31,7 @@ core::TwipRect pixels(int left, int top, int width, int height)
 
 platform::FontStyle plainFont()
 {
-    return platform::FontStyle{u"ＭＳ Ｐゴシック", 9, 400, false, false, 128};
+    return platform::FontStyle{u"ＭＳ Ｐゴシック", 9, 400, false, false};
 }
 
 class DrawingTest : public PlatformTest {
@@ -190,7 +190,7 @@ TEST_F(DrawingTest, LabelCaptionIsDrawnInItsForeColourAndClippedToItsBox)
 {
     auto* window = new TestWindow(pixels(100, 100, 80, 60), kBack);
     auto* label = new platform::Label(*window, pixels(5, 5, 40, 30), u"MMMMMMMMMMMM MMMMMMMMMM",
-                                      platform::FontStyle{u"ＭＳ Ｐゴシック", 36, 700, false, false, 128});
+                                      platform::FontStyle{u"ＭＳ Ｐゴシック", 36, 700, false, false});
     label->setForeColour(0x00FF0000);
     label->setBackColour(0x00FFFFFF);
     window->present();

@@ -14,7 +14,7 @@ const std::u16string kDesignFace = u"ＭＳ Ｐゴシック";
 
 platform::FontStyle designFont(float points, int weight)
 {
-    return platform::FontStyle{kDesignFace, points, weight, false, false, 128};
+    return platform::FontStyle{kDesignFace, points, weight, false, false};
 }
 
 TEST(FontTest, DesignFaceOrItsStandInShowsJapaneseAndLatin)

@@ -14,7 +14,7 @@ const QColor kWhiteQt(Qt::white);
 
 platform::FontStyle designFont(float points)
 {
-    return platform::FontStyle{u"ＭＳ Ｐゴシック", points, 700, false, false, 128};
+    return platform::FontStyle{u"ＭＳ Ｐゴシック", points, 700, false, false};
 }
 
 class LabelTest : public PlatformTest {

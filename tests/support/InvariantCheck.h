@@ -6,7 +6,6 @@
 #include "core/Rules.h"
 #include "core/SpriteKind.h"
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -18,10 +17,13 @@ class InvariantCheck {
 public:
     std::string afterStart(const core::PlayState& after, const std::u16string& name)
     {
-        const core::PlayState fresh;
         if (after.playerName != name)
             return "the name is not stored unchanged";
-        if (!sameExceptPicks(fresh, after))
+        core::PlayState expected;
+        expected.playerName = name;
+        expected.lane = after.lane;
+        expected.kind = after.kind;
+        if (after != expected)
             return "the game start changed more than the name and the picks";
         return picksInRange(after);
     }
@@ -34,9 +36,9 @@ public:
         if (std::string broken = picksInRange(after); !broken.empty())
             return broken;
         for (int other = 0; other < geometry::kLaneCount; ++other)
-            if (other != lane && !sameSlot(before.fruit[other], after.fruit[other]))
+            if (other != lane && after.fruit[other] != before.fruit[other])
                 return "a tick changed a slot other than its lane's";
-        if (!sameCatcher(before.car, after.car))
+        if (after.car != before.car)
             return "a tick moved the catcher";
         if (after.playerName != before.playerName)
             return "a tick changed the name";
@@ -59,7 +61,7 @@ public:
             if (slot.left != geometry::kLaneStarts[lane].left || slot.top != geometry::kStartTop)
                 return "a caught or missed object is not back at its lane start";
         } else {
-            if (!slot.visible || slot.top != fallen || !sameFloat(slot.left, was.left))
+            if (!slot.visible || slot.top != fallen || slot.left != was.left)
                 return "a falling object did not fall one step";
             if (after.lane != lane || after.kind != kind)
                 return "the picks changed without a catch or a miss";
@@ -92,36 +94,12 @@ public:
             left = left + geometry::kKeyStep;
         core::PlayState expected = before;
         expected.car.left = left;
-        if (!sameExceptPicks(expected, after) || after.lane != before.lane || after.kind != before.kind)
+        if (after != expected)
             return "a key changed more than the catcher's left, or not by one key step";
         return {};
     }
 
 private:
-    static bool sameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
-    static bool sameSlot(const core::DropSlot& a, const core::DropSlot& b)
-    {
-        return sameFloat(a.left, b.left) && sameFloat(a.top, b.top) && sameFloat(a.width, b.width)
-            && sameFloat(a.height, b.height) && a.visible == b.visible && a.shownKind == b.shownKind;
-    }
-
-    static bool sameCatcher(const core::Catcher& a, const core::Catcher& b)
-    {
-        return sameFloat(a.left, b.left) && sameFloat(a.top, b.top) && sameFloat(a.width, b.width)
-            && sameFloat(a.height, b.height);
-    }
-
-    static bool sameExceptPicks(const core::PlayState& a, const core::PlayState& b)
-    {
-        for (int lane = 0; lane < core::geometry::kLaneCount; ++lane)
-            if (!sameSlot(a.fruit[lane], b.fruit[lane]))
-                return false;
-        return sameCatcher(a.car, b.car) && a.score == b.score && a.scoreText == b.scoreText && a.drops == b.drops
-            && a.levelText == b.levelText && a.tickInterval == b.tickInterval && a.tickRunning == b.tickRunning
-            && a.gameOver == b.gameOver;
-    }
-
     static std::string picksInRange(const core::PlayState& state)
     {
         if (state.lane < 0 || state.lane >= core::geometry::kLaneCount)
