@@ -18,16 +18,15 @@ public:
     template <class... Args>
     W* show(Args&&... designArgs)
     {
-        if (Program::ended())
-            return nullptr;
-        if (!window_) {
-            window_ = new W(std::forward<Args>(designArgs)...);
-            window_->load();
-            // The load event may have ended the program or closed the window.
-            if (Program::ended() || !window_)
-                return window_.data();
-        }
-        window_->present();
+        Program::dispatch([&] {
+            if (!window_) {
+                window_ = new W(std::forward<Args>(designArgs)...);
+                window_->load();
+            }
+        });
+        // The load event may have ended the program or closed the window.
+        if (window_)
+            Program::dispatch([this] { window_->present(); });
         return window_.data();
     }
 

@@ -124,10 +124,8 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     event->accept();
-    if (!rect().contains(event->position().toPoint()) || Program::ended() || !onClick)
-        return;
-    const auto handler = onClick;
-    handler();
+    if (rect().contains(event->position().toPoint()))
+        Program::dispatch(onClick);
 }
 
 void Label::resizeEvent(QResizeEvent* event)

@@ -2,13 +2,13 @@
 
 #include "Colour.h"
 #include "FontStyle.h"
+#include "Handler.h"
 
 #include "core/TwipRect.h"
 
 #include <QTextLayout>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,7 +32,7 @@ public:
     void setTransparent(bool transparent);  // no back fill: what lies behind shows
 
     // The click event.
-    std::function<void()> onClick;
+    Handler onClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -77,4 +77,12 @@ bool Program::ended()
     return endedFlag;
 }
 
+void Program::dispatch(const Handler& handler)
+{
+    if (endedFlag || !handler)
+        return;
+    const Handler running = handler;
+    running();
+}
+
 } // namespace platform

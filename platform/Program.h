@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Handler.h"
+
 namespace platform {
 
 // The running program. One exists at a time (the entry point's, or a test's).
@@ -20,8 +22,14 @@ public:
     // its end. Safe from inside a tick, a click or a modal box.
     static void end();
 
-    // Whether `end` has been called; every event dispatch checks it.
+    // Whether `end` has been called.
     static bool ended();
+
+    // Runs one of the program's handlers, unless the program has ended (or there is
+    // none). Every event of a control or window reaches the program through here.
+    // The handler runs on a copy, so one that replaces itself (a tick that swaps its
+    // timer's handler) goes to its end as it began.
+    static void dispatch(const Handler& handler);
 };
 
 } // namespace platform

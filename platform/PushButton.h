@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Handler.h"
+
 #include "core/TwipRect.h"
 
 #include <QPushButton>
 
-#include <functional>
 #include <string>
 
 namespace platform {
@@ -17,7 +18,7 @@ class PushButton : public QPushButton {
 public:
     PushButton(Window& owner, core::TwipRect place, const std::u16string& caption);
 
-    std::function<void()> onClick;
+    Handler onClick;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -9,13 +9,7 @@ Timer::Timer(Window& owner, int intervalMs, bool enabled) : QObject(&owner)
 {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(intervalMs);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (Program::ended() || !onTick)
-            return;
-        // A copy: the handler may replace onTick while it runs.
-        const auto handler = onTick;
-        handler();
-    });
+    connect(&timer_, &QTimer::timeout, this, [this] { Program::dispatch(onTick); });
     if (enabled)
         timer_.start();
 }

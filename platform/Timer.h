@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Handler.h"
+
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
 
 namespace platform {
 
@@ -22,7 +23,7 @@ public:
     bool enabled() const { return timer_.isActive(); }
 
     // The tick event.
-    std::function<void()> onTick;
+    Handler onTick;
 
 private:
     QTimer timer_{this};

@@ -151,8 +151,6 @@ void Window::load() {}
 
 void Window::present()
 {
-    if (Program::ended())
-        return;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -183,9 +181,9 @@ void Window::paintEvent(QPaintEvent* /*event*/)
 void Window::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
-    if (Program::ended())
-        return;
-    keyDown(virtualKeyCode(event->key(), event->modifiers()), shiftState(event->modifiers()));
+    const std::int16_t keyCode = virtualKeyCode(event->key(), event->modifiers());
+    const std::int16_t shift = shiftState(event->modifiers());
+    Program::dispatch([this, keyCode, shift] { keyDown(keyCode, shift); });
 }
 
 void Window::resizeEvent(QResizeEvent* event)
