@@ -20,13 +20,16 @@ namespace platform {
 
 namespace {
 
-// However narrow its glyphs, no line shows more characters than this many per
-// pixel of the label's width; the rest of a long caption is never laid out.
+// A long caption is laid out only as far as this many characters per pixel of the
+// label's width on each line the box can hold; the rest is never laid out, so a
+// million-character name costs nothing per paint. Printing characters are wider than
+// a quarter pixel, so they are never cut; zero-width ones (combining marks, controls)
+// past the bound are dropped unseen.
 constexpr qsizetype kCharactersPerPixel = 4;
 constexpr qsizetype kMinLaidOutCharacters = 256;
 
-// The prefix of the caption that can ever be seen in a box of `size`, with line
-// breaks as the layout knows them.
+// The prefix of the caption laid out for a box of `size`, with line breaks as the
+// layout knows them.
 QString visiblePrefix(const std::u16string& caption, QSize size, const QFont& font)
 {
     const qreal lineHeight = std::max<qreal>(1.0, QFontMetricsF(font).height());

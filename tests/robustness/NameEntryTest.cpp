@@ -20,8 +20,7 @@
 
 namespace {
 
-// One row of the bad-input table: the name as typed, and what of it a plain-text
-// label must show ink for (empty: nothing is checked about the ink).
+// One row of the bad-input table: what kind of input it is, and the name as typed.
 struct BadName {
     const char* what;
     QString text;
@@ -68,7 +67,7 @@ int inkColumns(const QImage& image, QRgb back)
 
 } // namespace
 
-TEST_P(NameEntry, IsStoredUnchangedShownLiterallyAndTheGameRunsOn)
+TEST_P(NameEntry, IsStoredUnchangedBecomesTheNameLabelsCaptionAndTheGameRunsOn)
 {
     const QString& name = GetParam().text;
     screens::Form2* form = startGame(name, {1, 0});

@@ -303,8 +303,8 @@ float slotTopAfter(int ticks)
     return kStartTop + kFallStep * static_cast<float>(ticks);
 }
 
-// Only the test's own ticks move the game from here on. A real tick may already have
-// come while the name entry closed, so places are read from the Play state.
+// Only the test's own ticks move the game from here on: the fixture hands the game
+// over before any event runs after the game start, and the real timer stops here.
 void holdTimer(screens::Form2& form)
 {
     form.Timer1->setEnabled(false);
@@ -317,7 +317,6 @@ TEST_F(Screenshot, ThePlayfieldFillsItsBoxAndTheWindowIsLightGreyBesideIt)
     screens::Form2* form = startGame(QStringLiteral("p"), {0, 0});
     ASSERT_NE(form, nullptr);
     holdTimer(*form);
-    form->fruit[0]->setShown(false);  // in case a tick has shown the first apple
     const QImage window = shot(*form);
     ASSERT_EQ(window.size(), QSize(686, 578)) << "10290 x 8670 twips";
 
