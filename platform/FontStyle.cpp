@@ -19,21 +19,32 @@ const QString kStandInFace = QStringLiteral("IPAPGothic");
 constexpr int kMinWeight = 1;
 constexpr int kMaxWeight = 1000;
 
+QStringList withStandIn(const QString& face)
+{
+    QStringList families{face};
+    if (face != kStandInFace)
+        families.append(kStandInFace);
+    return families;
+}
+
 } // namespace
 
 QFont toQFont(const FontStyle& style)
 {
     QFont font = QGuiApplication::font();
-    QStringList families;
-    families.append(style.face.empty() ? font.family() : QString::fromStdU16String(style.face));
-    if (!families.contains(kStandInFace))
-        families.append(kStandInFace);
-    font.setFamilies(families);
+    font.setFamilies(withStandIn(style.face.empty() ? font.family() : QString::fromStdU16String(style.face)));
     font.setPointSizeF(static_cast<qreal>(style.points));
     font.setWeight(static_cast<QFont::Weight>(std::clamp(style.weight, kMinWeight, kMaxWeight)));
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
     return font;
+}
+
+void useStandInBehindDefaultFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setFamilies(withStandIn(font.family()));
+    QGuiApplication::setFont(font);
 }
 
 } // namespace platform

@@ -20,4 +20,9 @@ struct FontStyle {
 // system's fallback shows any character neither has.
 QFont toQFont(const FontStyle& style);
 
+// Puts the stand-in behind the toolkit's default font too, so the Japanese of the
+// dialogs and the push button comes from the face the labels already use, not from
+// the font system's first Japanese face, a second large font file in memory.
+void useStandInBehindDefaultFont();
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "FontStyle.h"
 #include "Window.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ Program::Program()
     current = this;
     endedFlag = false;
     QApplication::setQuitOnLastWindowClosed(true);
+    useStandInBehindDefaultFont();
 }
 
 Program::~Program()
