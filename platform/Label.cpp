@@ -1,5 +1,6 @@
 #include "Label.h"
 
+#include "OutlinedText.h"
 #include "Program.h"
 #include "Twips.h"
 #include "Window.h"
@@ -48,6 +49,25 @@ QString visiblePrefix(const std::u16string& caption, QSize size, const QFont& fo
     text.replace(QLatin1Char('\r'), QChar::LineSeparator);
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     return text;
+}
+
+// Lays `text` out line by line, only until a box of `size` is full: what lies below
+// is never seen.
+void layOut(QTextLayout& layout, const QString& text, const QFont& font, QSizeF size)
+{
+    layout.setFont(font);
+    layout.setText(text);
+    qreal y = 0;
+    layout.beginLayout();
+    while (y < size.height()) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(size.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
 }
 
 } // namespace
@@ -111,7 +131,26 @@ void Label::paintEvent(QPaintEvent* /*event*/)
     if (!transparent_)
         painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
-    layout_.draw(&painter, QPointF(0, 0));
+    const qreal scale = devicePixelRatioF();
+    if (scale == 1.0) {
+        layout_.draw(&painter, QPointF(0, 0));
+        return;
+    }
+    // Scaled, the caption is laid out in device pixels and drawn untransformed: the
+    // stand-in face has no bold of its own, and its synthetic bold thickens strokes
+    // for the size the glyphs are rendered at, which under a scaling transform would
+    // be the logical size, too thin for the screen.
+    if (scale != deviceScale_) {
+        QFont deviceFont = font();
+        deviceFont.setPointSizeF(font().pointSizeF() * scale);
+        layOut(deviceLayout_, layout_.text(), deviceFont, QSizeF(size()) * scale);
+        deviceScale_ = scale;
+    }
+    painter.scale(1 / scale, 1 / scale);
+    if (needsSyntheticOutlines(deviceLayout_.font()))
+        drawSyntheticOutlines(painter, deviceLayout_, deviceLayout_.font());
+    else
+        deviceLayout_.draw(&painter, QPointF(0, 0));
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -146,22 +185,8 @@ void Label::changeEvent(QEvent* event)
 
 void Label::relayout()
 {
-    layout_.setFont(font());
-    layout_.setText(visiblePrefix(caption_, size(), font()));
-    // Lines only until the box is full: what lies below is never seen.
-    const qreal boxWidth = width();
-    const qreal boxHeight = height();
-    qreal y = 0;
-    layout_.beginLayout();
-    while (y < boxHeight) {
-        QTextLine line = layout_.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(boxWidth);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout_.endLayout();
+    layOut(layout_, visiblePrefix(caption_, size(), font()), font(), size());
+    deviceScale_ = 0;  // laid out again for the device at the next scaled paint
 }
 
 } // namespace platform

@@ -45,7 +45,9 @@ private:
     void relayout();
 
     std::u16string caption_;
-    QTextLayout layout_;
+    QTextLayout layout_;        // in logical pixels
+    QTextLayout deviceLayout_;  // in device pixels, for a scaled screen
+    qreal deviceScale_ = 0;     // the scale deviceLayout_ was made for; 0: none yet
     bool transparent_ = false;
 };
 
