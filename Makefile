@@ -30,17 +30,20 @@ build-asan: deps $(BUILD_ASAN)/CMakeCache.txt
 run: build
 	$(BUILD)/app/kuwantera
 
+# The install tests build the package, run lintian and render the manual page.
 test-plain: build
+	@tools/install-deps.sh $(PACKAGE_TOOLS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: build-asan
+	@tools/install-deps.sh $(PACKAGE_TOOLS)
 	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
 
 test: test-plain test-asan
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_DEB)
 
 # Regenerates the ten pictures in assets/ from the Fluent Emoji 3D figures (npm) and
 # our own drawing. Run by hand; the result is committed, so `make test` never needs
@@ -102,14 +105,21 @@ soak: bench-build
 	  -DSECONDS=$(FUZZ_SOAK_SECONDS) -P fuzz/RunFuzzer.cmake || status=1; \
 	exit $$status
 
-# The Debian package, built with CPack in $(BUILD_PKG): kuwantera_<version>-1_<arch>.deb.
-# Install it with `sudo apt-get install ./$(BUILD_PKG)/kuwantera_*.deb`.
-BUILD_PKG ?= build-pkg
+# The Debian package, built the Debian way: dpkg-buildpackage with debhelper, from a copy
+# of the source tree in $(BUILD_DEB), which also receives the results:
+# $(BUILD_DEB)/kuwantera_<version>_<arch>.deb. The build dependencies in debian/control
+# that are missing are installed from Debian first.
+BUILD_DEB     ?= build-deb
+PACKAGE_TOOLS  = build-essential debhelper dpkg-dev lintian man-db
+SUDO           = $(if $(filter 0,$(shell id -u)),,sudo)
 
-package: deps
-	cmake -S . -B $(BUILD_PKG) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD_PKG) -j $(JOBS)
-	cd $(BUILD_PKG) && cpack -G DEB
+package:
+	@tools/install-deps.sh $(PACKAGE_TOOLS)
+	@dpkg-checkbuilddeps 2>/dev/null || { \
+	  $(SUDO) apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends ./; }
+	JOBS=$(JOBS) packaging/build-deb.sh $(BUILD_DEB)
+	@echo "Package: $$(ls $(BUILD_DEB)/kuwantera_*.deb)"
 
 # Refreshes the README's screenshots in docs/: the windows and dialogs of a scripted
 # game, drawn offscreen.
