@@ -108,7 +108,7 @@ soak: bench-build
 # The Debian package, built the Debian way: dpkg-buildpackage with debhelper, from a copy
 # of the source tree in $(BUILD_DEB), which also receives the results:
 # $(BUILD_DEB)/kuwantera_<version>_<arch>.deb. The build dependencies in debian/control
-# that are missing are installed from Debian first.
+# that are missing are installed from Debian first; lintian checks the result.
 BUILD_DEB     ?= build-deb
 PACKAGE_TOOLS  = build-essential debhelper dpkg-dev lintian man-db
 SUDO           = $(if $(filter 0,$(shell id -u)),,sudo)
@@ -119,6 +119,7 @@ package:
 	  $(SUDO) apt-get update -qq && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends ./; }
 	JOBS=$(JOBS) packaging/build-deb.sh $(BUILD_DEB)
+	lintian --fail-on error,warning $(BUILD_DEB)/kuwantera_*.changes
 	@echo "Package: $$(ls $(BUILD_DEB)/kuwantera_*.deb)"
 
 # Refreshes the README's screenshots in docs/: the windows and dialogs of a scripted
