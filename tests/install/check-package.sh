@@ -7,7 +7,6 @@ set -euo pipefail
 check=$1 out=$2
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
-
 fail() { echo "FAIL: $*" >&2; exit 1; }
 need() { command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2; make test installs it)"; }
 # The one package the build left; its -dbgsym sibling does not match.
