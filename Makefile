@@ -6,9 +6,13 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 
+BUILD_DEB  ?= build-deb
+
 RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic
+# What builds and checks the Debian package (make package, and the install tests).
+PACKAGE_TOOLS = build-essential debhelper dpkg-dev lintian man-db
 TEST_PACKAGES = libgtest-dev xvfb xdotool x11-utils desktop-file-utils appstream \
-                clang libclang-rt-14-dev
+                clang libclang-rt-14-dev $(PACKAGE_TOOLS)
 
 # Test builds treat every warning as an error; a player's build only reports them.
 TEST_CONFIG = -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
@@ -39,6 +43,7 @@ build-asan: deps-test
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKUWANTERA_SANITIZE=ON $(TEST_CONFIG)
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 
+# The install tests build the Debian package, run lintian and render the manual page.
 test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
@@ -49,7 +54,7 @@ test-asan: build-asan
 test: test-plain test-asan
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_DEB)
 
 # Regenerates the ten pictures in assets/ from the Fluent Emoji 3D figures (npm) and
 # our own drawing. Run by hand; the result is committed, so `make test` never needs
@@ -111,14 +116,20 @@ soak: bench-build
 	  -DSECONDS=$(FUZZ_SOAK_SECONDS) -P fuzz/RunFuzzer.cmake || status=1; \
 	exit $$status
 
-# The Debian package, built with CPack in $(BUILD_PKG): kuwantera_<version>-1_<arch>.deb.
-# Install it with `sudo apt-get install ./$(BUILD_PKG)/kuwantera_*.deb`.
-BUILD_PKG ?= build-pkg
+# The Debian package, built the Debian way: dpkg-buildpackage with debhelper, from a copy
+# of the source tree in $(BUILD_DEB), which also receives the results:
+# $(BUILD_DEB)/kuwantera_<version>_<arch>.deb. The build dependencies in debian/control
+# that are missing are installed from Debian first; lintian checks the result.
+SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 
-package: deps
-	cmake -S . -B $(BUILD_PKG) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD_PKG) -j $(JOBS)
-	cd $(BUILD_PKG) && cpack -G DEB
+package:
+	@tools/install-deps.sh $(PACKAGE_TOOLS)
+	@dpkg-checkbuilddeps 2>/dev/null || { \
+	  $(SUDO) apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends ./; }
+	JOBS=$(JOBS) packaging/build-deb.sh $(BUILD_DEB)
+	lintian --fail-on error,warning $(BUILD_DEB)/kuwantera_*.changes
+	@echo "Package: $$(ls $(BUILD_DEB)/kuwantera_*.deb)"
 
 # Refreshes the README's screenshots in docs/: the windows and dialogs of a scripted
 # game, drawn offscreen.

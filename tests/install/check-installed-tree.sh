@@ -9,6 +9,7 @@ check=$1 prefix=$2 bindir=$3 datadir=$4 id=$5
 sizes=(16 32 48 64 128 256)  # pixels, the hicolor sizes that ship
 program=$prefix/$bindir/kuwantera
 entry=$prefix/$datadir/applications/$id.desktop
+manual=$datadir/man/man6/kuwantera.6
 startup_seconds=2            # long enough to reach the title window, even sanitised
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -46,7 +47,7 @@ install)
 
 files)
   expected=$(printf '%s\n' "$bindir/kuwantera" "$datadir/applications/$id.desktop" \
-    "$datadir/metainfo/$id.metainfo.xml" "$datadir/doc/kuwantera/CREDITS.md" \
+    "$datadir/metainfo/$id.metainfo.xml" "$datadir/doc/kuwantera/CREDITS.md" "$manual" \
     $(for size in "${sizes[@]}"; do echo "$datadir/icons/hicolor/${size}x$size/apps/$id.png"; done) | sort)
   actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
   [ "$actual" = "$expected" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
@@ -81,6 +82,20 @@ metainfo)
   need appstreamcli appstream
   # The whole tree: the metainfo file itself, and the desktop entry it launches.
   appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
+  ;;
+
+manual)
+  need man man-db
+  # An ASCII terminal shows the Japanese terms romanised, a UTF-8 one in Japanese;
+  # groff warns of any glyph the terminal lacks and of any markup it cannot read.
+  for locale in C C.UTF-8; do
+    warnings=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$prefix/$manual" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns in the $locale locale:"$'\n'"$warnings"
+  done
+  page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefix/$manual")
+  grep -q '“はじめる？”' <<<"$page" || fail "the UTF-8 page lacks the start question in Japanese"
+  grep -q '"hajimeru?"' <<<"$(LC_ALL=C MANWIDTH=80 man -l "$prefix/$manual")" ||
+    fail "the ASCII page lacks the start question romanised"
   ;;
 
 offscreen)
