@@ -7,11 +7,13 @@ namespace assets {
 // The ten pictures the program carries, embedded as Qt resources under ":/pictures/".
 enum class PictureId { Title, Apple, Banana, Pear, Gorilla, Rhinoceros, Elephant, Catcher, Playfield, GameOver };
 
-// How a picture is held and drawn. Stretch on (every image box of the play window)
-// scales the picture to its box; off draws it pixel for pixel.
+// How a picture is held and drawn. `resource2x` is the same picture drawn at twice
+// the pixels, for screens scaled 1.5 times and more. Stretch on (every image box of
+// the play window) scales the picture to its box; off draws it pixel for pixel.
 struct PictureBinding {
     PictureId id;
     const char* resource;
+    const char* resource2x;
     bool stretch;
 };
 
@@ -19,16 +21,16 @@ struct PictureBinding {
 // `furutu1(0)` to `furutu1(5)`, `car` and `Image1(0)` of the play window; `Image1`
 // of the game-over window.
 inline constexpr std::array<PictureBinding, 10> kPictureTable{{
-    {PictureId::Title, ":/pictures/title.gif", false},
-    {PictureId::Apple, ":/pictures/apple.gif", true},
-    {PictureId::Banana, ":/pictures/banana.gif", true},
-    {PictureId::Pear, ":/pictures/pear.gif", true},
-    {PictureId::Gorilla, ":/pictures/gorilla.gif", true},
-    {PictureId::Rhinoceros, ":/pictures/rhinoceros.gif", true},
-    {PictureId::Elephant, ":/pictures/elephant.gif", true},
-    {PictureId::Catcher, ":/pictures/catcher.jpg", true},
-    {PictureId::Playfield, ":/pictures/playfield.jpg", true},
-    {PictureId::GameOver, ":/pictures/gameover.gif", false},
+    {PictureId::Title, ":/pictures/title.gif", ":/pictures/title@2x.png", false},
+    {PictureId::Apple, ":/pictures/apple.gif", ":/pictures/apple@2x.png", true},
+    {PictureId::Banana, ":/pictures/banana.gif", ":/pictures/banana@2x.png", true},
+    {PictureId::Pear, ":/pictures/pear.gif", ":/pictures/pear@2x.png", true},
+    {PictureId::Gorilla, ":/pictures/gorilla.gif", ":/pictures/gorilla@2x.png", true},
+    {PictureId::Rhinoceros, ":/pictures/rhinoceros.gif", ":/pictures/rhinoceros@2x.png", true},
+    {PictureId::Elephant, ":/pictures/elephant.gif", ":/pictures/elephant@2x.png", true},
+    {PictureId::Catcher, ":/pictures/catcher.jpg", ":/pictures/catcher@2x.jpg", true},
+    {PictureId::Playfield, ":/pictures/playfield.jpg", ":/pictures/playfield@2x.jpg", true},
+    {PictureId::GameOver, ":/pictures/gameover.gif", ":/pictures/gameover@2x.png", false},
 }};
 
 // The table's row of a picture.

@@ -4,36 +4,10 @@
 #include "Window.h"
 
 #include <QPainter>
-#include <QPixmapCache>
-#include <QString>
 
 #include <utility>
 
 namespace platform {
-
-namespace {
-
-// A picture scaled to a box, made once per picture and device size and kept in
-// Qt's pixmap cache, so a tick that moves or re-hands a picture scales nothing.
-QPixmap scaledForBox(const QPixmap& picture, QSize logicalSize, qreal devicePixelRatio)
-{
-    const QSize deviceSize = (QSizeF(logicalSize) * devicePixelRatio).toSize();
-    if (deviceSize == picture.size() && picture.devicePixelRatio() == devicePixelRatio)
-        return picture;
-    const QString key = QStringLiteral("platform.ImageBox:%1:%2x%3")
-                            .arg(picture.cacheKey())
-                            .arg(deviceSize.width())
-                            .arg(deviceSize.height());
-    QPixmap scaled;
-    if (!QPixmapCache::find(key, &scaled)) {
-        scaled = picture.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled.setDevicePixelRatio(devicePixelRatio);
-        QPixmapCache::insert(key, scaled);
-    }
-    return scaled;
-}
-
-} // namespace
 
 ImageBox::ImageBox(Window& owner, core::TwipRect place, bool stretch, Picture picture)
     : QWidget(&owner), place_(place), stretch_(stretch), picture_(std::move(picture))
@@ -55,6 +29,16 @@ void ImageBox::setPicture(const Picture& picture)
     if (!stretch_)
         applyGeometry();
     update();
+}
+
+void ImageBox::keepPictureAsDrawn()
+{
+    picture_ = picture_.preparedFor(shownSize(), devicePixelRatioF());
+}
+
+QSize ImageBox::shownSize() const
+{
+    return stretch_ ? size() : picture_.size();
 }
 
 void ImageBox::setShown(bool shown)
@@ -83,14 +67,14 @@ void ImageBox::paintEvent(QPaintEvent* /*event*/)
 {
     if (picture_.isNull())
         return;
+    // Stretched to the box, or at the picture's own size; either way the pixels come
+    // ready for the screen, one to one: at scale 1 the plain art itself.
+    const QSize shown = shownSize();
+    // At fractional scales the box's edges fall between device pixels; what little
+    // scaling that leaves is smooth too.
     QPainter painter(this);
-    if (stretch_) {
-        const QPixmap scaled = scaledForBox(picture_.pixmap(), size(), devicePixelRatioF());
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), scaled);
-    } else {
-        painter.drawPixmap(0, 0, picture_.pixmap());
-    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(QPoint(0, 0), shown), picture_.forDevice(shown, devicePixelRatioF()));
 }
 
 } // namespace platform

@@ -13,7 +13,7 @@ class Window;
 
 // An image box. Stretch on: the picture is scaled to the box in width and height
 // independently, smoothly. Stretch off: the box takes the picture's own size, one
-// picture pixel to one logical pixel. Transparent pixels are never painted; a box
+// picture pixel to one logical pixel (smoothly scaled for a screen of another scale). Transparent pixels are never painted; a box
 // without a picture draws nothing. Never takes the focus.
 class ImageBox : public QWidget {
 public:
@@ -23,6 +23,10 @@ public:
     // does nothing.
     void setPicture(const Picture& picture);
     const Picture& picture() const { return picture_; }
+
+    // For a box that alone shows its picture: keeps the picture only as this box
+    // draws it on its screen, scaled once, and lets the plain decode go.
+    void keepPictureAsDrawn();
 
     // The design's visible flag (kept also while the window is not yet shown).
     void setShown(bool shown);
@@ -39,6 +43,7 @@ protected:
 
 private:
     void applyGeometry();
+    QSize shownSize() const;  // logical pixels
 
     core::TwipRect place_;
     bool stretch_;

@@ -131,7 +131,8 @@ Window::Window(const std::u16string& caption, core::TwipRect clientPlace, std::o
 
 void Window::setPicture(const Picture& picture)
 {
-    picture_ = picture;
+    // The window alone shows its picture: kept only as it is drawn here.
+    picture_ = picture.preparedFor(picture.size(), devicePixelRatioF());
     update();
 }
 
@@ -173,9 +174,10 @@ void Window::paintEvent(QPaintEvent* /*event*/)
 {
     if (picture_.isNull())
         return;
-    // Unscaled from the client area's top-left; the widget clips the rest.
+    // At its own size from the client area's top-left; the widget clips the rest.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_.pixmap());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(QPoint(0, 0), picture_.size()), picture_.forDevice(picture_.size(), devicePixelRatioF()));
 }
 
 void Window::keyPressEvent(QKeyEvent* event)

@@ -26,7 +26,8 @@ public:
     // twips; the frame lies around it. No back colour: the toolkit's window colour.
     Window(const std::u16string& caption, core::TwipRect clientPlace, std::optional<Colour> backColour);
 
-    // Drawn unscaled from the client area's top-left, clipped, under every control.
+    // Drawn at its own size from the client area's top-left, clipped, under every
+    // control. Kept only as it is drawn on the window's screen.
     void setPicture(const Picture& picture);
 
     // The client area's current height in twips; while the window is minimised, the

@@ -55,7 +55,7 @@ Form1::Form1(Forms& forms)
     , Label3(makeLabel(*this, kLabel3))
     , forms_(forms)
 {
-    setPicture(boundPicture(assets::PictureId::Title));
+    setPicture(boundPicture(*this, assets::PictureId::Title));
     Label1->onClick = [this] { Label1_Click(); };
 }
 

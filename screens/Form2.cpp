@@ -123,10 +123,10 @@ void Form2::buildDesignLayout()
             furutu1[row.index] = boundImageBox(*this, row.place, assets::spritePicture(row.index));
             break;
         case Control::Car:
-            car = boundImageBox(*this, row.place, assets::PictureId::Catcher);
+            car = ownImageBox(*this, row.place, assets::PictureId::Catcher);
             break;
         case Control::Image1:
-            Image1 = boundImageBox(*this, row.place, assets::PictureId::Playfield);
+            Image1 = ownImageBox(*this, row.place, assets::PictureId::Playfield);
             break;
         }
     }
