@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QRectF>
 
 // Small operations on figures (pictures with alpha) used to build the collages and sprites.
 class FigureEffects {
@@ -32,4 +33,12 @@ public:
     // Like drawFigure, but with the figure's height `height`.
     static void drawFigureByHeight(QPainter& painter, const QImage& figure, QPointF centre, double height,
                                    bool shadow = true);
+
+    // Draws `figure` stretched to `box` (in the painter's logical pixels).
+    static void drawFigureIn(QPainter& painter, const QImage& figure, const QRectF& box, bool shadow = true);
+
+    // The whole-pixel box, in the painter's logical pixels, that drawFigureByHeight and
+    // drawFigure give the figure.
+    static QRectF placed(const QImage& figure, QPointF centre, double height);
+    static QRectF placedBySize(const QImage& figure, QPointF centre, double size);
 };
