@@ -49,7 +49,7 @@ constexpr std::array<Placement, 28> kFigures{{
     {"!1f410", 338, 270, 46},         // gazelle
     {"!1f98c", 405, 268, 56},         // deer
     {"1f34b", 158, 282, 32},          // lemon
-    {"1f34a", 70, 288, 30},           // orange
+    {"1f34a", 70, 284, 30},           // orange
     {"1f352", 216, 284, 30},          // cherries
     {"apple", 120, 330, 40},
     {"1f34a", 300, 330, 40},
