@@ -189,7 +189,7 @@ QImage CompositeFigures::seatedPanda() const
 
 QImage CompositeFigures::chimpanzeeEating() const
 {
-    const QImage monkey = emoji_.figure("1f412");
+    const QImage monkey = PosedFigures::chimpanzee(emoji_);
     QImage image = canvas(monkey.width() + 40, monkey.height());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

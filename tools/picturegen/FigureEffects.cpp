@@ -26,7 +26,7 @@ QImage shadowOf(const QImage& figure)
 
 } // namespace
 
-QImage FigureEffects::trimmed(const QImage& figure)
+QRect FigureEffects::opaqueBounds(const QImage& figure)
 {
     const QImage argb = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     int left = argb.width();
@@ -44,9 +44,12 @@ QImage FigureEffects::trimmed(const QImage& figure)
             }
         }
     }
-    if (right < 0)
-        return argb;
-    return argb.copy(left, top, right - left + 1, bottom - top + 1);
+    return right < 0 ? argb.rect() : QRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+QImage FigureEffects::trimmed(const QImage& figure)
+{
+    return figure.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(opaqueBounds(figure));
 }
 
 QImage FigureEffects::mirrored(const QImage& figure)

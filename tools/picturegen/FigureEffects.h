@@ -4,12 +4,16 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 
 // Small operations on figures (pictures with alpha) used to build the collages and sprites.
 class FigureEffects {
 public:
-    // Cropped to the bounding box of its pixels that are not fully transparent.
+    // The bounding box of its pixels that are not fully transparent.
+    static QRect opaqueBounds(const QImage& figure);
+
+    // Cropped to that box.
     static QImage trimmed(const QImage& figure);
 
     static QImage mirrored(const QImage& figure);

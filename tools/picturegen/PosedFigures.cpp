@@ -68,6 +68,13 @@ constexpr Tapered kFarTusk{{34, 160}, {10, 182}, {3, 167}, 5.5, 3.0, {200, 192, 
 // hidden in the head.
 constexpr Tapered kSecondHorn{{40, 127}, {36, 112}, {42, 102}, 6.0, 1.2, {150, 148, 156}, {214, 212, 220}};
 
+// Where the monkey's tail leaves its rump: a cut down this column between these rows
+// parts the tail from the body.
+constexpr int kTailCutColumn = 201;
+constexpr int kTailRootTop = 184;
+constexpr int kTailRootBottom = 216;
+constexpr QPoint kMonkeyBody{140, 160};  // a pixel of its body
+
 double smoothStep(double low, double high, double value)
 {
     const double t = std::clamp((value - low) / (high - low), 0.0, 1.0);
@@ -182,6 +189,44 @@ void heal(QImage& figure, const QImage& taken, const QRect& area, int widen)
     }
 }
 
+// Keeps only the pixels of `figure` joined to `inside` (and the faint edge pixels
+// round them), where the pixels of `cut` count as a gap.
+void keepJoinedTo(QImage& figure, QPoint inside, const std::function<bool(int, int)>& cut)
+{
+    const int width = figure.width();
+    const int height = figure.height();
+    std::vector<bool> joined(static_cast<std::size_t>(width * height), false);
+    std::vector<QPoint> open{inside};
+    joined[static_cast<std::size_t>(inside.y() * width + inside.x())] = true;
+    while (!open.empty()) {
+        const QPoint here = open.back();
+        open.pop_back();
+        for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+            const int x = here.x() + dx;
+            const int y = here.y() + dy;
+            if (x < 0 || y < 0 || x >= width || y >= height || cut(x, y) || qAlpha(figure.pixel(x, y)) == 0)
+                continue;
+            const std::size_t at = static_cast<std::size_t>(y * width + x);
+            if (!joined[at]) {
+                joined[at] = true;
+                open.push_back({x, y});
+            }
+        }
+    }
+    const auto nearJoined = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (x + dx >= 0 && y + dy >= 0 && x + dx < width && y + dy < height
+                    && joined[static_cast<std::size_t>((y + dy) * width + x + dx)] && !cut(x, y))
+                    return true;
+        return false;
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (!nearJoined(x, y))
+                figure.setPixel(x, y, qRgba(0, 0, 0, 0));
+}
+
 // A tusk or horn rendered as a lit tube in a picture of its own, with the place of that
 // picture's top-left corner in the figure's pixels.
 std::pair<QImage, QPoint> rendered(const Tapered& part)
@@ -286,6 +331,16 @@ QImage PosedFigures::rhinoceros(const EmojiLibrary& emoji)
     painter.drawImage(0, 0, rhino);
     painter.end();
     return FigureEffects::trimmed(image);
+}
+
+QImage PosedFigures::chimpanzee(const EmojiLibrary& emoji)
+{
+    QImage monkey = emoji.untrimmed("1f412");
+    const QRect whole = FigureEffects::opaqueBounds(monkey);
+    keepJoinedTo(monkey, kMonkeyBody, [](int x, int y) {
+        return x == kTailCutColumn && y >= kTailRootTop && y <= kTailRootBottom;
+    });
+    return monkey.copy(whole);
 }
 
 QImage PosedFigures::elephant(const EmojiLibrary& emoji)

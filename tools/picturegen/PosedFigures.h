@@ -22,6 +22,11 @@ public:
     // rendered in the same glossy way as the banana.
     static QImage rhinoceros(const EmojiLibrary& emoji);
 
+    // A chimpanzee: the set's monkey, which crouches as a chimpanzee does, without
+    // its tail; cropped to the box of the whole monkey, tail included, so that what is
+    // laid on it keeps its place.
+    static QImage chimpanzee(const EmojiLibrary& emoji);
+
     // The elephant (facing left, as in the set) with its one tusk, which lies across
     // the trunk, replaced by two white tusks, the trunk hanging between them; toned a
     // warmer grey-brown.
