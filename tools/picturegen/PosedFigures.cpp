@@ -43,6 +43,13 @@ constexpr double kSkinTo = 0.6;
 constexpr QRect kElephantTuskArea{20, 148, 46, 30};
 constexpr int kTuskShadowWidth = 2;  // pixels round the old tusk that hold its shadow
 constexpr int kHealingRounds = 400;
+constexpr QRect kElephantEarArea{78, 56, 76, 72};
+// The far ear: the near ear turned over, smaller and in shade, peeking out beyond the
+// face as it does when the head is turned three-quarters towards the viewer. Its
+// top-left corner's place and its scale.
+constexpr QPointF kFarEarAt{-8, 60};
+constexpr double kFarEarScale = 0.62;
+constexpr double kFarEarShade = 0.8;
 constexpr QColor kElephantTone{120, 102, 90};
 constexpr double kElephantToneAmount = 0.6;
 constexpr int kTuskSupersampling = 4;
@@ -187,6 +194,20 @@ void heal(QImage& figure, const QImage& taken, const QRect& area, int widen)
             figure.setPixel(x, y, qRgba(channel(colour[i][0]), channel(colour[i][1]), channel(colour[i][2]), opacity));
         }
     }
+}
+
+// Every colour darkened to `value` of itself, alpha kept.
+QImage shaded(const QImage& part, double value)
+{
+    QImage result = part.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const auto channel = [value](int c) { return static_cast<int>(std::lround(c * value)); };
+            line[x] = qRgba(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])), qAlpha(line[x]));
+        }
+    }
+    return result;
 }
 
 // Keeps only the pixels of `figure` joined to `inside` (and the faint edge pixels
@@ -346,6 +367,10 @@ QImage PosedFigures::chimpanzee(const EmojiLibrary& emoji)
 QImage PosedFigures::elephant(const EmojiLibrary& emoji)
 {
     QImage body = emoji.untrimmed("1f418");
+    QImage nearEar = body.copy();
+    nearEar = splitOff(nearEar, kElephantEarArea, [](int, int, const QColor& colour) {
+        return smoothStep(205, 218, colour.value());
+    }).copy(kElephantEarArea);
     // The set's one tusk lies across the trunk; it is taken off and the trunk and
     // cheek under it repainted, then two tusks are set either side of the trunk.
     const QImage oldTusk = splitOff(body, kElephantTuskArea, [](int, int, const QColor& colour) {
@@ -353,15 +378,20 @@ QImage PosedFigures::elephant(const EmojiLibrary& emoji)
     });
     heal(body, oldTusk, kElephantTuskArea, kTuskShadowWidth);
     body = FigureEffects::toned(body, kElephantTone, kElephantToneAmount);
+    const QImage farEar = shaded(FigureEffects::mirrored(FigureEffects::toned(nearEar, kElephantTone,
+                                                                              kElephantToneAmount)),
+                                 kFarEarShade);
 
     const auto [near, nearAt] = rendered(kNearTusk);
     const auto [far, farAt] = rendered(kFarTusk);
-    // Room on the left for the far tusk's tip.
-    const int room = std::max(0, -farAt.x());
+    // Room on the left for the far tusk's tip and the far ear.
+    const int room = static_cast<int>(std::ceil(std::max({0.0, -static_cast<double>(farAt.x()), -kFarEarAt.x()})));
     QImage image(body.width() + room, body.height(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(room, 0);
+    painter.drawImage(QRectF(kFarEarAt, QSizeF(farEar.size()) * kFarEarScale), farEar);
     painter.drawImage(farAt, far);
     painter.drawImage(nearAt, near);
     painter.drawImage(0, 0, body);
