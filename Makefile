@@ -56,12 +56,14 @@ test: test-plain test-asan
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_DEB)
 
-# Regenerates the ten pictures in assets/ from the Fluent Emoji 3D figures (npm) and
-# our own drawing. Run by hand; the result is committed, so `make test` never needs
-# giflib or npm. Deterministic: a second run writes the same bytes.
+# Regenerates the ten pictures in assets/, each at scale 1 and at twice the pixels
+# ("@2x"), and the icon files in assets/icons/, from the Fluent Emoji 3D figures (npm)
+# and our own drawing; writes contact sheets to review them in $(BUILD_TOOLS)/. Run by
+# hand; the result is committed, so `make test` never needs giflib or npm.
+# Deterministic: a second run writes the same bytes.
 BUILD_TOOLS      ?= build-tools
 EMOJI_PACKAGE     = @lobehub/fluent-emoji-3d@1.1.0
-PICTURE_PACKAGES  = libgif-dev libjpeg-dev qt6-image-formats-plugins nodejs
+PICTURE_PACKAGES  = libgif-dev libjpeg-dev libpng-dev qt6-image-formats-plugins nodejs
 
 pictures:
 	@tools/install-deps.sh $(RUN_PACKAGES) $(PICTURE_PACKAGES)
@@ -74,7 +76,7 @@ pictures:
 	fi
 	QT_QPA_PLATFORM=offscreen $(BUILD_TOOLS)/tools/picturegen/picturegen \
 	  $(BUILD_TOOLS)/emoji/package/assets assets $(BUILD_TOOLS)/contact-sheet.png
-	@echo "Pictures written to assets/; review $(BUILD_TOOLS)/contact-sheet.png"
+	@echo "Pictures written to assets/; review $(BUILD_TOOLS)/contact-sheet*.png"
 
 # Benchmarks and long runs, not part of `make test`. `make bench` prints every figure
 # with its target; `make soak` runs the play window for SOAK_SECONDS at 30 ms with

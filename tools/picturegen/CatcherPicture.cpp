@@ -21,11 +21,12 @@ constexpr unsigned kSeed = 224095;
 
 } // namespace
 
-QImage CatcherPicture::paint()
+QImage CatcherPicture::paint(int scale)
 {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+    QImage picture(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     picture.fill(kStrip);
     QPainter painter(&picture);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
 
     painter.setPen(QPen(kOutline, 2.5));

@@ -9,5 +9,6 @@ public:
     static constexpr int kWidth = 224;
     static constexpr int kHeight = 95;
 
-    static QImage paint();
+    // At `scale` device pixels to each of its kWidth x kHeight pixels.
+    static QImage paint(int scale);
 };

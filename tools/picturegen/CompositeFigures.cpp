@@ -2,14 +2,23 @@
 
 #include "Banana.h"
 #include "FigureEffects.h"
+#include "PosedFigures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// The drawn bodies are painted at twice the places below, so that a collage painted
+// at twice the pixels still draws them from more pixels than it shows.
+constexpr double kDetail = 2.0;
+// The banana is rendered big enough for the largest place it takes at twice the pixels.
+constexpr int kBananaWidth = 240;
+constexpr int kBananaHeight = 156;
 
 void limb(QPainter& painter, QPointF centre, double radiusX, double radiusY, double angle, const QColor& light,
           const QColor& dark)
@@ -33,22 +42,61 @@ QImage canvas(int width, int height)
     return image;
 }
 
+// A canvas for a body drawn at `width` x `height` places, kDetail pixels to a place.
+QImage detailedCanvas(int width, int height)
+{
+    return canvas(static_cast<int>(width * kDetail), static_cast<int>(height * kDetail));
+}
+
+// Sets `painter`, open on a detailed canvas, to draw in places.
+void drawInPlaces(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(kDetail, kDetail);
+}
+
+// `figure` scaled to the device pixels of `box` in `painter`, then drawn there: the
+// painter's own filter would blur a large reduction.
+void drawScaledInto(QPainter& painter, const QRectF& box, const QImage& figure)
+{
+    const double device = painter.deviceTransform().m11();
+    painter.drawImage(box, FigureEffects::scaled(figure, static_cast<int>(std::lround(box.width() * device)),
+                                                 static_cast<int>(std::lround(box.height() * device))));
+}
+
 } // namespace
 
 CompositeFigures::CompositeFigures(const EmojiLibrary& emoji) : emoji_(emoji) {}
 
 QImage CompositeFigures::figure(const QString& name) const
 {
+    const auto cached = cache_.find(name);
+    if (cached != cache_.end())
+        return cached->second;
+    const QImage made = make(name);
+    cache_.emplace(name, made);
+    return made;
+}
+
+QImage CompositeFigures::make(const QString& name) const
+{
     if (name.startsWith('!'))
         return FigureEffects::mirrored(figure(name.mid(1)));
     if (name == "apple")
         return apple();
+    if (name == "pear")
+        return PosedFigures::pear(emoji_);
     if (name == "gorilla")
-        return gorilla();
+        return PosedFigures::frontGorilla(emoji_);
+    if (name == "walking-gorilla")
+        return walkingGorilla();
+    if (name == "rhinoceros")
+        return PosedFigures::rhinoceros(emoji_);
     if (name == "elephant")
-        return elephant();
+        return PosedFigures::elephant(emoji_);
     if (name == "banana")
-        return banana(120, 78, false);
+        return banana(kBananaWidth, kBananaHeight, false);
     if (name == "green-grapes")
         return greenGrapes();
     if (name == "standing-bear")
@@ -89,14 +137,9 @@ QImage CompositeFigures::apple() const
     return FigureEffects::trimmed(image);
 }
 
-QImage CompositeFigures::gorilla() const
+QImage CompositeFigures::walkingGorilla() const
 {
     return FigureEffects::toned(emoji_.figure("1f98d"), QColor(70, 50, 40), 0.6);
-}
-
-QImage CompositeFigures::elephant() const
-{
-    return FigureEffects::toned(emoji_.figure("1f418"), QColor(120, 102, 90), 0.6);
 }
 
 QImage CompositeFigures::greenGrapes() const
@@ -108,9 +151,9 @@ QImage CompositeFigures::standingBear() const
 {
     const QColor light(170, 110, 65);
     const QColor dark(75, 40, 20);
-    QImage image = canvas(130, 230);
+    QImage image = detailedCanvas(130, 230);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    drawInPlaces(painter);
     limb(painter, QPointF(42, 196), 20, 30, 8, light, dark);   // hind legs
     limb(painter, QPointF(88, 196), 20, 30, -8, light, dark);
     limb(painter, QPointF(65, 135), 46, 62, 0, light, dark);   // body
@@ -120,7 +163,7 @@ QImage CompositeFigures::standingBear() const
     limb(painter, QPointF(42, 222), 20, 8, 0, dark, QColor(45, 25, 12));  // feet
     limb(painter, QPointF(88, 222), 20, 8, 0, dark, QColor(45, 25, 12));
     const QImage head = emoji_.figure("1f43b");
-    painter.drawImage(QRectF(17, 0, 96, 96.0 * head.height() / head.width()), head);
+    drawScaledInto(painter, QRectF(17, 0, 96, 96.0 * head.height() / head.width()), head);
     painter.end();
     return FigureEffects::trimmed(image);
 }
@@ -129,9 +172,9 @@ QImage CompositeFigures::seatedPanda() const
 {
     const QColor black(70, 65, 80);
     const QColor deep(15, 12, 20);
-    QImage image = canvas(170, 175);
+    QImage image = detailedCanvas(170, 175);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    drawInPlaces(painter);
     limb(painter, QPointF(85, 112), 58, 52, 0, QColor(255, 255, 255), QColor(200, 195, 215));  // body
     limb(painter, QPointF(85, 78), 60, 18, 0, black, deep);            // shoulder band
     limb(painter, QPointF(36, 110), 17, 36, 18, black, deep);          // forelegs
@@ -139,17 +182,18 @@ QImage CompositeFigures::seatedPanda() const
     limb(painter, QPointF(42, 152), 28, 20, -15, black, deep);         // hind legs, feet forward
     limb(painter, QPointF(128, 152), 28, 20, 15, black, deep);
     const QImage head = emoji_.figure("1f43c");
-    painter.drawImage(QRectF(30, 0, 110, 110.0 * head.height() / head.width()), head);
+    drawScaledInto(painter, QRectF(30, 0, 110, 110.0 * head.height() / head.width()), head);
     painter.end();
     return FigureEffects::trimmed(image);
 }
 
 QImage CompositeFigures::chimpanzeeEating() const
 {
-    const QImage monkey = emoji_.figure("1f412");
+    const QImage monkey = PosedFigures::chimpanzee(emoji_);
     QImage image = canvas(monkey.width() + 40, monkey.height());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(40, 0, monkey);
     // The banana held up to the mouth, stalk end down.
     painter.translate(52, 100);

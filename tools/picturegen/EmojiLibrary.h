@@ -13,6 +13,10 @@ public:
     // Exits the program if the file is missing: no picture may silently change.
     QImage figure(const QString& codePoint) const;
 
+    // The whole 256 x 256 picture, so that parts of a figure can be found by the
+    // places they have in every copy of the package.
+    QImage untrimmed(const QString& codePoint) const;
+
 private:
     QString folder_;
 };

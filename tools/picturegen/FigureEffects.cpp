@@ -26,7 +26,7 @@ QImage shadowOf(const QImage& figure)
 
 } // namespace
 
-QImage FigureEffects::trimmed(const QImage& figure)
+QRect FigureEffects::opaqueBounds(const QImage& figure)
 {
     const QImage argb = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     int left = argb.width();
@@ -44,9 +44,12 @@ QImage FigureEffects::trimmed(const QImage& figure)
             }
         }
     }
-    if (right < 0)
-        return argb;
-    return argb.copy(left, top, right - left + 1, bottom - top + 1);
+    return right < 0 ? argb.rect() : QRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+QImage FigureEffects::trimmed(const QImage& figure)
+{
+    return figure.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(opaqueBounds(figure));
 }
 
 QImage FigureEffects::mirrored(const QImage& figure)
@@ -94,6 +97,9 @@ QImage FigureEffects::hueMoved(const QImage& figure, int fromHue, int toHue, int
 
 QImage FigureEffects::scaled(const QImage& figure, int width, int height)
 {
+    // At its own size a figure is not resampled: that would widen its edge.
+    if (width == figure.width() && height == figure.height())
+        return figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return figure.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -106,16 +112,35 @@ void FigureEffects::drawFigure(QPainter& painter, const QImage& figure, QPointF 
 void FigureEffects::drawFigureByHeight(QPainter& painter, const QImage& figure, QPointF centre, double height,
                                        bool shadow)
 {
-    const double scale = height / figure.height();
-    const int width = std::max(1, static_cast<int>(std::lround(figure.width() * scale)));
-    const int pixelHeight = std::max(1, static_cast<int>(std::lround(height)));
-    const QImage sized = scaled(figure, width, pixelHeight);
-    const QPointF topLeft(std::round(centre.x() - width / 2.0), std::round(centre.y() - pixelHeight / 2.0));
+    drawFigureIn(painter, figure, placed(figure, centre, height), shadow);
+}
+
+void FigureEffects::drawFigureIn(QPainter& painter, const QImage& figure, const QRectF& box, bool shadow)
+{
+    // The figure is scaled from its full-size source to the device pixels it covers,
+    // so a picture painted at twice the pixels gets twice the detail, not an upscale.
+    const double device = painter.deviceTransform().m11();
+    const QImage sized = scaled(figure, static_cast<int>(std::lround(box.width() * device)),
+                                static_cast<int>(std::lround(box.height() * device)));
     if (shadow) {
         painter.save();
         painter.setOpacity(kShadowOpacity);
-        painter.drawImage(topLeft + kShadowOffset, shadowOf(sized));
+        painter.drawImage(box.translated(kShadowOffset), shadowOf(sized));
         painter.restore();
     }
-    painter.drawImage(topLeft, sized);
+    painter.drawImage(box, sized);
+}
+
+QRectF FigureEffects::placed(const QImage& figure, QPointF centre, double height)
+{
+    const double scale = height / figure.height();
+    const int width = std::max(1, static_cast<int>(std::lround(figure.width() * scale)));
+    const int pixelHeight = std::max(1, static_cast<int>(std::lround(height)));
+    return {std::round(centre.x() - width / 2.0), std::round(centre.y() - pixelHeight / 2.0),
+            static_cast<double>(width), static_cast<double>(pixelHeight)};
+}
+
+QRectF FigureEffects::placedBySize(const QImage& figure, QPointF centre, double size)
+{
+    return placed(figure, centre, figure.height() * size / std::max(figure.width(), figure.height()));
 }

@@ -4,11 +4,16 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QRect>
+#include <QRectF>
 
 // Small operations on figures (pictures with alpha) used to build the collages and sprites.
 class FigureEffects {
 public:
-    // Cropped to the bounding box of its pixels that are not fully transparent.
+    // The bounding box of its pixels that are not fully transparent.
+    static QRect opaqueBounds(const QImage& figure);
+
+    // Cropped to that box.
     static QImage trimmed(const QImage& figure);
 
     static QImage mirrored(const QImage& figure);
@@ -32,4 +37,12 @@ public:
     // Like drawFigure, but with the figure's height `height`.
     static void drawFigureByHeight(QPainter& painter, const QImage& figure, QPointF centre, double height,
                                    bool shadow = true);
+
+    // Draws `figure` stretched to `box` (in the painter's logical pixels).
+    static void drawFigureIn(QPainter& painter, const QImage& figure, const QRectF& box, bool shadow = true);
+
+    // The whole-pixel box, in the painter's logical pixels, that drawFigureByHeight and
+    // drawFigure give the figure.
+    static QRectF placed(const QImage& figure, QPointF centre, double height);
+    static QRectF placedBySize(const QImage& figure, QPointF centre, double size);
 };

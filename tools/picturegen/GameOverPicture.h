@@ -21,5 +21,6 @@ public:
         {184, 168, 66, 98},
     }};
 
-    static QImage paint(const CompositeFigures& figures);
+    // The picture at `scale` device pixels to each of its kWidth x kHeight pixels.
+    static QImage paint(const CompositeFigures& figures, int scale);
 };

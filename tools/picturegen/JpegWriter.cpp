@@ -9,12 +9,11 @@
 
 namespace {
 
-constexpr int kDotsPerInch = 96;
 constexpr UINT8 kDensityInDotsPerInch = 1;
 
 } // namespace
 
-bool JpegWriter::write(const QImage& picture, const QString& path, int quality)
+bool JpegWriter::write(const QImage& picture, const QString& path, int quality, Chroma chroma, int dotsPerInch)
 {
     std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (file == nullptr) {
@@ -36,11 +35,12 @@ bool JpegWriter::write(const QImage& picture, const QString& path, int quality)
     jpeg_set_quality(&info, quality, TRUE);
     info.write_JFIF_header = TRUE;
     info.density_unit = kDensityInDotsPerInch;
-    info.X_density = kDotsPerInch;
-    info.Y_density = kDotsPerInch;
-    // Luma at full resolution, chroma at half across and down.
-    info.comp_info[0].h_samp_factor = 2;
-    info.comp_info[0].v_samp_factor = 2;
+    info.X_density = static_cast<UINT16>(dotsPerInch);
+    info.Y_density = static_cast<UINT16>(dotsPerInch);
+    // Luma sampled twice as finely as chroma across and down, or all three alike.
+    const int luma = chroma == Chroma::Half ? 2 : 1;
+    info.comp_info[0].h_samp_factor = luma;
+    info.comp_info[0].v_samp_factor = luma;
     info.comp_info[1].h_samp_factor = 1;
     info.comp_info[1].v_samp_factor = 1;
     info.comp_info[2].h_samp_factor = 1;

@@ -35,11 +35,12 @@ void band(QPainter& painter, const QRectF& area, std::mt19937& random)
 
 } // namespace
 
-QImage PlayfieldPicture::paint()
+QImage PlayfieldPicture::paint(int scale)
 {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+    QImage picture(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     picture.fill(kCyan);
     QPainter painter(&picture);
+    painter.scale(scale, scale);
     std::mt19937 random(kSeed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
 

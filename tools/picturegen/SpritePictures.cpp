@@ -6,39 +6,64 @@
 #include <QColor>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
-// Pixels at most this opaque become the transparent surround; the rest of the soft
-// edge, laid over white, stays as a pale opaque fringe.
+// Pixels at most this opaque become the transparent surround of a GIF; the rest of
+// the soft edge, laid over white, stays as a pale opaque fringe.
 constexpr int kSurroundAlpha = 40;
-constexpr int kMargin = 1;  // transparent pixels kept round every side
+constexpr int kDoubled = 2;
+// At twice the pixels the figure's own soft edge is half as wide; the fringe is
+// widened by this many pixels so that it reads as thick as at the GIF's size.
+constexpr int kFringeGrowth = 1;
 
-// The emoji scaled to fill the picture less its margin. The drop slots squeeze every
-// sprite to a square, so a figure that fills its own picture comes out there in
-// roughly its natural proportions.
-QImage filling(const QImage& source, int width, int height)
+// The emoji scaled to fill the picture less its margin (and `inset` more pixels). The
+// drop slots squeeze every sprite to a square, so a figure that fills its own picture
+// comes out there in roughly its natural proportions.
+QImage filling(const QImage& source, int width, int height, int inset)
 {
     QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    painter.drawImage(kMargin, kMargin, FigureEffects::scaled(source, width - 2 * kMargin, height - 2 * kMargin));
+    painter.drawImage(inset, inset, FigureEffects::scaled(source, width - 2 * inset, height - 2 * inset));
     return canvas;
+}
+
+// Each pixel's alpha raised to the largest of its 3 x 3 neighbourhood: the outline
+// moves out by a pixel and keeps its smooth edge.
+std::vector<int> grownAlpha(const QImage& image)
+{
+    const int width = image.width();
+    const int height = image.height();
+    std::vector<int> grown(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int alpha = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (x + dx >= 0 && x + dx < width && y + dy >= 0 && y + dy < height)
+                        alpha = std::max(alpha, qAlpha(image.pixel(x + dx, y + dy)));
+            grown[static_cast<std::size_t>(y * width + x)] = alpha;
+        }
+    }
+    return grown;
 }
 
 } // namespace
 
 SpritePictures::SpritePictures(const CompositeFigures& figures) : figures_(figures) {}
 
-QImage SpritePictures::figure(int kind) const
+QImage SpritePictures::figure(int kind, int scale) const
 {
     const Sprite& sprite = kSprites.at(static_cast<std::size_t>(kind));
-    return filling(figures_.figure(sprite.figure), sprite.width, sprite.height);
+    return filling(figures_.figure(sprite.figure), sprite.width * scale, sprite.height * scale, kMargin * scale);
 }
 
 IndexedImage SpritePictures::encoded(int kind) const
 {
     const Sprite& sprite = kSprites.at(static_cast<std::size_t>(kind));
-    const QImage source = figure(kind);
+    const QImage source = figure(kind, 1);
     QImage flattened(source.size(), QImage::Format_ARGB32);
     for (int y = 0; y < source.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
@@ -57,16 +82,23 @@ IndexedImage SpritePictures::encoded(int kind) const
     return ColourQuantiser::quantiseWithTransparency(flattened, sprite.transparentIndex, sprite.transparentColour);
 }
 
-QImage SpritePictures::decoded(const IndexedImage& image)
+QImage SpritePictures::doubled(int kind) const
 {
-    QImage result(image.width, image.height, QImage::Format_ARGB32);
-    for (int y = 0; y < image.height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < image.width; ++x) {
-            const int index = image.indexes[static_cast<std::size_t>(y * image.width + x)];
-            line[x] = index == image.transparentIndex ? qRgba(0, 0, 0, 0)
-                                                      : image.palette[static_cast<std::size_t>(index)];
+    const Sprite& sprite = kSprites.at(static_cast<std::size_t>(kind));
+    // Drawn a fringe's width further in, so that with its fringe it keeps the margin.
+    const QImage source = filling(figures_.figure(sprite.figure), sprite.width * kDoubled,
+                                  sprite.height * kDoubled, kMargin * kDoubled + kFringeGrowth);
+    const std::vector<int> fringe = grownAlpha(source);
+    // The figure laid over a white ground whose alpha is the grown outline.
+    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const int under = fringe[static_cast<std::size_t>(y * source.width() + x)];
+            const int white = under * (255 - qAlpha(in[x])) / 255;
+            out[x] = qRgba(qRed(in[x]) + white, qGreen(in[x]) + white, qBlue(in[x]) + white, qAlpha(in[x]) + white);
         }
     }
-    return result;
+    return result.convertToFormat(QImage::Format_ARGB32);
 }

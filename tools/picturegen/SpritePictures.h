@@ -14,7 +14,7 @@
 class SpritePictures {
 public:
     struct Sprite {
-        const char* file;
+        const char* name;    // the file's name before its scale and suffix
         const char* figure;  // a name for CompositeFigures::figure
         int width;
         int height;
@@ -23,24 +23,30 @@ public:
     };
 
     static constexpr std::array<Sprite, 6> kSprites{{
-        {"apple.gif", "apple", 64, 68, 253, qRgb(255, 255, 255)},
-        {"banana.gif", "banana", 73, 47, 255, qRgb(255, 255, 255)},
-        {"pear.gif", "1f350", 49, 71, 254, qRgb(255, 255, 255)},
-        {"gorilla.gif", "gorilla", 57, 102, 253, qRgb(254, 254, 254)},
-        {"rhinoceros.gif", "1f98f", 104, 69, 253, qRgb(254, 254, 254)},
-        {"elephant.gif", "!elephant", 81, 97, 255, qRgb(254, 254, 254)},
+        {"apple", "apple", 64, 68, 253, qRgb(255, 255, 255)},
+        {"banana", "banana", 73, 47, 255, qRgb(255, 255, 255)},
+        {"pear", "pear", 49, 71, 254, qRgb(255, 255, 255)},
+        {"gorilla", "gorilla", 57, 102, 253, qRgb(254, 254, 254)},
+        {"rhinoceros", "rhinoceros", 104, 69, 253, qRgb(254, 254, 254)},
+        {"elephant", "!elephant", 81, 97, 255, qRgb(254, 254, 254)},
     }};
+
+    // Clear pixels kept round every side of every figure, in the picture's own pixels:
+    // a falling figure is never cut by its picture's edge.
+    static constexpr int kMargin = 2;
 
     explicit SpritePictures(const CompositeFigures& figures);
 
-    // The figure of sprite kind `kind` at its picture's size, with alpha.
-    QImage figure(int kind) const;
+    // The figure of sprite kind `kind` at `scale` times its picture's size, with alpha.
+    QImage figure(int kind, int scale) const;
 
-    // The picture ready for its GIF: surround transparent, everything else opaque.
+    // The picture at its own size, ready for its GIF: surround transparent,
+    // everything else opaque.
     IndexedImage encoded(int kind) const;
 
-    // What the program shows: the GIF's pixels with the transparent index see-through.
-    static QImage decoded(const IndexedImage& image);
+    // The picture at twice its size with soft alpha: the figure ringed by the same
+    // pale fringe as the GIF, whose outer edge fades smoothly into the surround.
+    QImage doubled(int kind) const;
 
 private:
     const CompositeFigures& figures_;

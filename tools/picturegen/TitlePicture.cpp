@@ -1,5 +1,6 @@
 #include "TitlePicture.h"
 
+#include "Collage.h"
 #include "FigureEffects.h"
 #include "Foliage.h"
 #include "Placement.h"
@@ -20,39 +21,38 @@ constexpr std::array<Placement, 26> kFigures{{
     {"1f352", 128, 30, 50},           // cherries
     {"apple", 298, 34, 52},           // apple
     {"1f405", 385, 40, 72},           // small tiger, top right
-    {"1f34a", 20, 122, 54},           // orange at the left edge
-    {"!elephant", 95, 128, 84},         // elephant
+    {"1f34a", 26, 122, 54},           // orange at the left edge
+    {"!elephant", 95, 128, 84},       // elephant
     {"apple", 215, 72, 108},          // the largest apple, top middle
-    {"gorilla", 282, 130, 70},          // gorilla
+    {"walking-gorilla", 282, 130, 70}, // gorilla on all fours
     {"banana", 168, 152, 58},         // bananas
     {"standing-bear", 350, 122, 104}, // bear upright, beside the grapes
     {"green-grapes", 413, 136, 58},   // green grapes
     {"apple", 16, 200, 30},           // apple
     {"!1f98c", 62, 258, 54},          // small deer
-    {"1f350", 392, 247, 40},          // pear
+    {"pear", 392, 247, 40},           // pear
     {"1f34b", 28, 330, 46},           // lemon, bottom left
-    {"1f98f", 97, 318, 74},           // rhinoceros
+    {"rhinoceros", 97, 318, 74},      // rhinoceros
     {"1f42b", 178, 310, 76},          // camel
     {"1f406", 258, 313, 68},          // leopard
-    {"gorilla", 322, 300, 60},          // gorilla
-    {"!1f98f", 404, 298, 80},         // rhinoceros
+    {"walking-gorilla", 322, 300, 60}, // gorilla on all fours
+    {"!rhinoceros", 404, 298, 80},    // rhinoceros
     {"banana", 150, 360, 40},
-    {"1f352", 440, 220, 34},
+    {"1f352", 430, 220, 34},
     {"apple", 300, 372, 40},
-    {"1f34a", 60, 380, 40},
+    {"1f34a", 60, 376, 40},
     {"1f34b", 200, 380, 36},
-    {"green-grapes", 420, 380, 40},
+    {"green-grapes", 420, 376, 40},
 }};
 
 } // namespace
 
-QImage TitlePicture::paint(const CompositeFigures& figures)
+QImage TitlePicture::paint(const CompositeFigures& figures, int scale)
 {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+    QImage picture(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     picture.fill(kGround);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainter painter;
+    Collage::begin(painter, picture, scale);
     std::mt19937 random(kSeed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
 
@@ -60,8 +60,10 @@ QImage TitlePicture::paint(const CompositeFigures& figures)
     for (int i = 0; i < kPineCones; ++i)
         Foliage::pineCone(painter, QPointF(unit(random) * kWidth, unit(random) * kHeight), 30 + unit(random) * 10,
                           unit(random) * 360);
-    for (const Placement& placement : kFigures)
-        FigureEffects::drawFigure(painter, figures.figure(placement.figure), QPointF(placement.x, placement.y),
-                                  placement.size);
+    for (const Placement& placement : kFigures) {
+        const QImage figure = figures.figure(placement.figure);
+        const QRectF box = Collage::boxInside(figure, placement, QSize(kWidth, kHeight));
+        FigureEffects::drawFigureIn(painter, figure, box);
+    }
     return picture;
 }

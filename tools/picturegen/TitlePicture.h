@@ -21,5 +21,7 @@ public:
         {320, 336, 122, 18},
     }};
 
-    static QImage paint(const CompositeFigures& figures);
+    // The picture at `scale` device pixels to each of its kWidth x kHeight pixels:
+    // the same layout at every scale, the figures drawn from their full-size sources.
+    static QImage paint(const CompositeFigures& figures, int scale);
 };
