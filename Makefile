@@ -7,6 +7,10 @@ JOBS       ?= $(shell nproc)
 
 PACKAGES = cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
            fonts-ipafont-gothic xvfb xdotool x11-utils desktop-file-utils appstream clang libclang-rt-14-dev
+# Qt's own texts (the boxes' Yes/No, OK/Cancel) in the desktop's language, at run time.
+PACKAGES += qt6-translations-l10n
+# A real window manager for the test on an X display; xprop (x11-utils) reads its hints.
+PACKAGES += openbox x11-utils
 
 .PHONY: all deps build build-asan run test test-plain test-asan clean pictures bench bench-build soak package screenshots
 

@@ -4,6 +4,7 @@
 #include "platform/ClockSeededRandom.h"
 #include "platform/DisplaySession.h"
 #include "platform/Program.h"
+#include "platform/ToolkitTranslation.h"
 #include "screens/Forms.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ int main()
     // The desktop entry's id lets the desktop match the windows to the menu entry.
     QApplication::setDesktopFileName(QStringLiteral(KUWANTERA_APP_ID));
     QApplication::setWindowIcon(app::AppIcon::icon());
+    // The boxes' standard buttons in the desktop's language.
+    const platform::ToolkitTranslation translation(QLocale::system());
 
     platform::Program program;
     platform::ClockSeededRandom random;
