@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include "Accessibility.h"
 #include "Program.h"
 #include "Timer.h"
 #include "Twips.h"
@@ -116,6 +117,8 @@ std::int16_t shiftState(Qt::KeyboardModifiers modifiers)
 Window::Window(const std::u16string& caption, core::TwipRect clientPlace, std::optional<Colour> backColour)
     : QWidget(nullptr, Qt::Window), lastClientHeight_(toPixels(clientPlace.height))
 {
+    // Before any of its controls can be asked for by a screen reader.
+    Accessibility::install();
     setAttribute(Qt::WA_DeleteOnClose);
     // Labels and image boxes never take the focus, so a window of them alone does;
     // one with a push button gives this up once the button exists.
