@@ -225,7 +225,8 @@ void Window::takeFocusOnlyWithoutControls()
     // where Return and Space do nothing.
     const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const bool controlTakesFocus = std::any_of(controls.begin(), controls.end(), [](const QWidget* control) {
-        return (control->focusPolicy() & Qt::TabFocus) != 0;
+        // A box it owns is a window of its own, with a focus of its own.
+        return !control->isWindow() && (control->focusPolicy() & Qt::TabFocus) != 0;
     });
     setFocusPolicy(controlTakesFocus ? Qt::NoFocus : Qt::StrongFocus);
 }
