@@ -8,10 +8,13 @@ JOBS       ?= $(shell nproc)
 
 BUILD_DEB  ?= build-deb
 
-RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic
+# The game's Japanese stand-in face, and Qt's own texts (the boxes' Yes/No, OK/Cancel)
+# in the desktop's language.
+RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n
 # What builds and checks the Debian package (make package, and the install tests).
 PACKAGE_TOOLS = build-essential debhelper dpkg-dev lintian man-db
-TEST_PACKAGES = libgtest-dev xvfb xdotool x11-utils desktop-file-utils appstream \
+# openbox: a real window manager for a test on an X display; x11-utils reads its hints.
+TEST_PACKAGES = libgtest-dev xvfb xdotool x11-utils openbox desktop-file-utils appstream \
                 clang libclang-rt-14-dev $(PACKAGE_TOOLS)
 
 # Test builds treat every warning as an error; a player's build only reports them.

@@ -5,6 +5,7 @@
 
 #include "platform/ClockSeededRandom.h"
 #include "platform/Program.h"
+#include "platform/ToolkitTranslation.h"
 #include "screens/Form1.h"
 #include "screens/Forms.h"
 
@@ -17,6 +18,7 @@ int main()
     int argc = 1;
     char* args[] = {name, nullptr};
     QApplication application(argc, args);
+    const platform::ToolkitTranslation translation(QLocale::system());
 
     platform::Program program;
     platform::ClockSeededRandom random;

@@ -1,13 +1,16 @@
 #include "Dialogs.h"
 
 #include "Program.h"
+#include "Window.h"
 
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QString>
 
 #include <limits>
@@ -32,50 +35,64 @@ void activateWhenShown(QDialog& dialog)
         Qt::QueuedConnection);
 }
 
+// The box's parent: the asking window with a native window of its own, so the box
+// can be marked transient for it even before that window first shows.
+QWidget* parentFor(Window* owner)
+{
+    if (owner == nullptr)
+        return nullptr;
+    if (!owner->testAttribute(Qt::WA_WState_Created))
+        owner->winId();
+    return owner;
+}
+
 } // namespace
 
-int msgBox(const std::u16string& prompt, int buttons, const std::u16string& title)
+int msgBox(const std::u16string& prompt, int buttons, const std::u16string& title, Window* owner)
 {
     if (Program::ended())
         return buttons == kYesNo ? kNo : kOk;
-    QMessageBox box;
-    box.setWindowTitle(QString::fromStdU16String(title));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdU16String(prompt));
-    box.setIcon(QMessageBox::NoIcon);
+    // On the heap: a box owned by a window goes when that window is destroyed.
+    QPointer<QMessageBox> box = new QMessageBox(parentFor(owner));
+    const auto deleteBox = qScopeGuard([&box] { delete box.data(); });
+    box->setWindowTitle(QString::fromStdU16String(title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(QString::fromStdU16String(prompt));
+    box->setIcon(QMessageBox::NoIcon);
     if (buttons != kYesNo) {
-        box.addButton(QMessageBox::Ok);
-        activateWhenShown(box);
-        box.exec();
+        box->addButton(QMessageBox::Ok);
+        activateWhenShown(*box);
+        box->exec();
         return kOk;
     }
-    QPushButton* yes = box.addButton(QMessageBox::Yes);
-    box.addButton(QMessageBox::No);
-    box.setDefaultButton(yes);
-    activateWhenShown(box);
-    box.exec();
+    QPushButton* yes = box->addButton(QMessageBox::Yes);
+    box->addButton(QMessageBox::No);
+    box->setDefaultButton(yes);
+    activateWhenShown(*box);
+    box->exec();
     // A box left because the program ended answers No.
-    return box.clickedButton() == yes && !Program::ended() ? kYes : kNo;
+    return box && box->clickedButton() == yes && !Program::ended() ? kYes : kNo;
 }
 
-std::u16string inputBox(const std::u16string& prompt, const std::u16string& title)
+std::u16string inputBox(const std::u16string& prompt, const std::u16string& title, Window* owner)
 {
     if (Program::ended())
         return {};
-    QInputDialog dialog;
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(QString::fromStdU16String(title));
-    dialog.setLabelText(QString::fromStdU16String(prompt));
-    dialog.setTextValue(QString());
-    if (auto* label = dialog.findChild<QLabel*>())
+    QPointer<QInputDialog> dialog = new QInputDialog(parentFor(owner));
+    const auto deleteDialog = qScopeGuard([&dialog] { delete dialog.data(); });
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setWindowTitle(QString::fromStdU16String(title));
+    dialog->setLabelText(QString::fromStdU16String(prompt));
+    dialog->setTextValue(QString());
+    if (auto* label = dialog->findChild<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     // The name is taken as typed, however long.
-    if (auto* edit = dialog.findChild<QLineEdit*>())
+    if (auto* edit = dialog->findChild<QLineEdit*>())
         edit->setMaxLength(std::numeric_limits<int>::max());
-    activateWhenShown(dialog);
-    if (dialog.exec() != QDialog::Accepted || Program::ended())
+    activateWhenShown(*dialog);
+    if (dialog->exec() != QDialog::Accepted || !dialog || Program::ended())
         return {};
-    return dialog.textValue().toStdU16String();
+    return dialog->textValue().toStdU16String();
 }
 
 } // namespace platform

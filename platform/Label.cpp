@@ -5,6 +5,7 @@
 #include "Twips.h"
 #include "Window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -101,6 +102,11 @@ void Label::setCaption(const std::u16string& caption)
     caption_ = caption;
     relayout();
     update();
+    // A screen reader reads the new caption; one given a name by hand keeps it.
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void Label::setForeColour(Colour colour)

@@ -1,9 +1,11 @@
 #include "Window.h"
 
+#include "Accessibility.h"
 #include "Program.h"
 #include "Timer.h"
 #include "Twips.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,6 +13,7 @@
 #include <QResizeEvent>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -114,8 +117,11 @@ std::int16_t shiftState(Qt::KeyboardModifiers modifiers)
 Window::Window(const std::u16string& caption, core::TwipRect clientPlace, std::optional<Colour> backColour)
     : QWidget(nullptr, Qt::Window), lastClientHeight_(toPixels(clientPlace.height))
 {
+    // Before any of its controls can be asked for by a screen reader.
+    Accessibility::install();
     setAttribute(Qt::WA_DeleteOnClose);
-    // Its labels and image boxes never take the focus, so the window does.
+    // Labels and image boxes never take the focus, so a window of them alone does;
+    // one with a push button gives this up once the button exists.
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QString::fromStdU16String(caption));
     if (backColour) {
@@ -167,7 +173,14 @@ void Window::present()
             }
         }
     }
-    (target != nullptr ? target : this)->setFocus(Qt::ActiveWindowFocusReason);
+    if (target != nullptr) {
+        // The control has the keyboard from the start: let the style show it as it
+        // would after a Tab, so the player sees that Return presses it.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        target->setFocus(Qt::ActiveWindowFocusReason);
+    } else {
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void Window::paintEvent(QPaintEvent* /*event*/)
@@ -194,6 +207,28 @@ void Window::resizeEvent(QResizeEvent* event)
     if (!isMinimized())
         lastClientHeight_ = height();
     QWidget::resizeEvent(event);
+}
+
+void Window::childEvent(QChildEvent* event)
+{
+    // A control is polished before the window first shows, so the policy is settled
+    // before the window can be activated.
+    if (event->polished() || event->removed())
+        takeFocusOnlyWithoutControls();
+    QWidget::childEvent(event);
+}
+
+void Window::takeFocusOnlyWithoutControls()
+{
+    // Were the window itself in the focus chain, a button's arrow keys, Tab or a
+    // click on the picture would move the focus off the button onto the window,
+    // where Return and Space do nothing.
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const bool controlTakesFocus = std::any_of(controls.begin(), controls.end(), [](const QWidget* control) {
+        // A box it owns is a window of its own, with a focus of its own.
+        return !control->isWindow() && (control->focusPolicy() & Qt::TabFocus) != 0;
+    });
+    setFocusPolicy(controlTakesFocus ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 void Window::closeEvent(QCloseEvent* event)

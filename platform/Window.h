@@ -53,8 +53,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
+    // Takes the keyboard itself only while none of its controls can.
+    void takeFocusOnlyWithoutControls();
+
     Picture picture_;
     int lastClientHeight_;  // pixels
 };

@@ -153,7 +153,7 @@ void Form2::Form_Load()
     // No tick while the name is asked for: the first object falls in a window the
     // player can already see. The game start turns the tick back on.
     Timer1->setEnabled(false);
-    std::u16string name = platform::inputBox(u"名前を入力してください", u"名前入力");
+    std::u16string name = platform::inputBox(u"名前を入力してください", u"名前入力", this);
     core::gameStart(state, forms_.random, std::move(name));
     Label6->setCaption(state.playerName);
     showState();

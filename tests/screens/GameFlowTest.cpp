@@ -6,6 +6,8 @@
 #include "platform/Timer.h"
 #include "tests/support/Falls.h"
 
+#include <QWindow>
+
 namespace {
 
 constexpr int kTicksToCatch = 31;  // from top -600 to 7150, the first catchable top
@@ -52,6 +54,41 @@ TEST_F(GameFlow, YesAndANameOpenTheActivePlayWindowWithItsStartingLabels)
     EXPECT_EQ(random.seeds, 1);
     EXPECT_EQ(form->state.lane, 2);
     EXPECT_EQ(form->state.kind, 1);
+}
+
+TEST_F(GameFlow, EachBoxBelongsToTheWindowThatAsksAndOpensOverIt)
+{
+    struct Seen {
+        QWidget* parent = nullptr;
+        QWindow* transientFor = nullptr;
+        QPoint centre;
+        bool parentVisible = true;
+    };
+    Seen question;
+    Seen nameEntry;
+    const auto look = [](Seen& seen, const DialogDriver::Answer& answer) {
+        return [&seen, answer](QWidget* dialog) {
+            seen = {dialog->parentWidget(), dialog->windowHandle()->transientParent(), dialog->geometry().center(),
+                    dialog->parentWidget() && dialog->parentWidget()->isVisible()};
+            answer(dialog);
+        };
+    };
+    forms.start();
+    random.addPicks({0, 0});
+    dialogs.then(look(question, DialogDriver::yes()));
+    dialogs.then(look(nameEntry, DialogDriver::type(QStringLiteral("p"))));
+    clickTitle();
+    ASSERT_NE(play(), nullptr);
+
+    EXPECT_EQ(question.parent, title());
+    EXPECT_EQ(question.transientFor, title()->windowHandle());
+    EXPECT_TRUE(title()->geometry().contains(question.centre));
+    // Asked from the play window's load event, before that window first shows.
+    EXPECT_EQ(nameEntry.parent, play());
+    EXPECT_FALSE(nameEntry.parentVisible);
+    EXPECT_EQ(nameEntry.transientFor, play()->windowHandle());
+    EXPECT_TRUE(play()->geometry().contains(nameEntry.centre));
+    EXPECT_TRUE(dialogs.allAnswered());
 }
 
 TEST_F(GameFlow, ACancelledNameEntryLeavesTheNameEmptyAndStartsTheGameAllTheSame)

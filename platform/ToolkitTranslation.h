@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLocale>
+#include <QTranslator>
+
+namespace platform {
+
+// Qt's own texts in a language: the standard buttons of the boxes (Yes and No, OK
+// and Cancel) and the like, from Qt's translations where the system installs them
+// (Debian's qt6-translations-l10n). The program's own prompts, titles and captions
+// are the design's texts in every language. Installed for the application while it
+// exists; without a translation for the language, Qt's English stays.
+class ToolkitTranslation {
+public:
+    explicit ToolkitTranslation(const QLocale& language);
+    ~ToolkitTranslation();
+    ToolkitTranslation(const ToolkitTranslation&) = delete;
+    ToolkitTranslation& operator=(const ToolkitTranslation&) = delete;
+
+    bool loaded() const { return loaded_; }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+} // namespace platform
