@@ -19,8 +19,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kOk = 1;  // the result of a box with the OK button alone
-
 // Without a window manager nothing activates a new dialog: do it once its loop runs,
 // so keyboard answers reach it.
 void activateWhenShown(QDialog& dialog)
@@ -46,12 +44,8 @@ QWidget* parentFor(Window* owner)
     return owner;
 }
 
-} // namespace
-
-int msgBox(const std::u16string& prompt, int buttons, const std::u16string& title, Window* owner)
+int askYesNo(const std::u16string& prompt, const std::u16string& title, Window* owner)
 {
-    if (Program::ended())
-        return buttons == kYesNo ? kNo : kOk;
     // On the heap: a box owned by a window goes when that window is destroyed.
     QPointer<QMessageBox> box = new QMessageBox(parentFor(owner));
     const auto deleteBox = qScopeGuard([&box] { delete box.data(); });
@@ -59,25 +53,17 @@ int msgBox(const std::u16string& prompt, int buttons, const std::u16string& titl
     box->setTextFormat(Qt::PlainText);
     box->setText(QString::fromStdU16String(prompt));
     box->setIcon(QMessageBox::NoIcon);
-    if (buttons != kYesNo) {
-        box->addButton(QMessageBox::Ok);
-        activateWhenShown(*box);
-        box->exec();
-        return kOk;
-    }
     QPushButton* yes = box->addButton(QMessageBox::Yes);
     box->addButton(QMessageBox::No);
     box->setDefaultButton(yes);
     activateWhenShown(*box);
     box->exec();
-    // A box left because the program ended answers No.
-    return box && box->clickedButton() == yes && !Program::ended() ? kYes : kNo;
+    // The program's end hides the box with no button clicked: that answers No.
+    return box && box->clickedButton() == yes ? kYes : kNo;
 }
 
-std::u16string inputBox(const std::u16string& prompt, const std::u16string& title, Window* owner)
+std::u16string askText(const std::u16string& prompt, const std::u16string& title, Window* owner)
 {
-    if (Program::ended())
-        return {};
     QPointer<QInputDialog> dialog = new QInputDialog(parentFor(owner));
     const auto deleteDialog = qScopeGuard([&dialog] { delete dialog.data(); });
     dialog->setInputMode(QInputDialog::TextInput);
@@ -90,9 +76,28 @@ std::u16string inputBox(const std::u16string& prompt, const std::u16string& titl
     if (auto* edit = dialog->findChild<QLineEdit*>())
         edit->setMaxLength(std::numeric_limits<int>::max());
     activateWhenShown(*dialog);
-    if (dialog->exec() != QDialog::Accepted || !dialog || Program::ended())
+    // The program's end hides the box unaccepted: that answers the empty text.
+    if (dialog->exec() != QDialog::Accepted || !dialog)
         return {};
     return dialog->textValue().toStdU16String();
+}
+
+} // namespace
+
+// A box is the program's own doing, so none opens once the program has ended.
+int msgBox(const std::u16string& prompt, MsgBoxButtons /*buttons: Yes and No*/, const std::u16string& title,
+           Window* owner)
+{
+    int answer = kNo;
+    Program::dispatch([&] { answer = askYesNo(prompt, title, owner); });
+    return answer;
+}
+
+std::u16string inputBox(const std::u16string& prompt, const std::u16string& title, Window* owner)
+{
+    std::u16string text;
+    Program::dispatch([&] { text = askText(prompt, title, owner); });
+    return text;
 }
 
 } // namespace platform

@@ -6,7 +6,10 @@ namespace platform {
 
 class Window;
 
-inline constexpr int kYesNo = 4;  // message box button code: Yes and No, Yes the default
+// Message box button codes: the program asks only Yes or No.
+enum class MsgBoxButtons { YesNo = 4 };  // Yes and No, Yes the default
+
+// Message box results.
 inline constexpr int kYes = 6;
 inline constexpr int kNo = 7;
 
@@ -15,11 +18,12 @@ inline constexpr int kNo = 7;
 // modal to the whole program either way.
 
 // Modal message box; waits in a nested event loop until answered. Returns kYes or
-// kNo for kYesNo (kNo also when the program ended meanwhile).
-int msgBox(const std::u16string& prompt, int buttons, const std::u16string& title, Window* owner = nullptr);
+// kNo; kNo also when the program ends meanwhile, and at once, with no box, once it
+// has ended.
+int msgBox(const std::u16string& prompt, MsgBoxButtons buttons, const std::u16string& title, Window* owner = nullptr);
 
 // Modal input box with no default text. Returns the typed text unchanged, or the
-// empty text when cancelled. The owner may still be hidden (a window asking from its
+// empty text when cancelled or once the program has ended. The owner may still be hidden (a window asking from its
 // load event): the box then stands over the place where that window will open.
 std::u16string inputBox(const std::u16string& prompt, const std::u16string& title, Window* owner = nullptr);
 

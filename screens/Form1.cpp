@@ -61,7 +61,7 @@ Form1::Form1(Forms& forms)
 
 void Form1::Label1_Click()
 {
-    answer = static_cast<std::int16_t>(platform::msgBox(u"はじめる？", platform::kYesNo, u"Welcome", this));
+    answer = static_cast<std::int16_t>(platform::msgBox(u"はじめる？", platform::MsgBoxButtons::YesNo, u"Welcome", this));
     if (answer == platform::kYes)
         forms_.form2.show(forms_);
     else
