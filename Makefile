@@ -93,7 +93,7 @@ FUZZ_SOAK_SECONDS ?= 600
 BENCH_PROGRAMS     = tick_benchmark play_bench title_startup qt_floor startup_bench rules_soak
 
 bench-build: deps
-	@tools/install-deps.sh libbenchmark-dev clang libclang-rt-14-dev
+	@tools/install-deps.sh libbenchmark-dev clang libclang-rt-14-dev xvfb
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DKUWANTERA_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target $(BENCH_PROGRAMS)
 
@@ -105,7 +105,9 @@ bench: bench-build
 	@echo "== Tick timing"
 	$(BUILD_BENCH)/bench/play_bench timing 200
 	@echo "== Start-up and memory against Qt's floor"
-	$(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_floor $(BUILD_BENCH)/bench/title_startup 21
+	QT_QPA_PLATFORM=offscreen $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_floor $(BUILD_BENCH)/bench/title_startup 21
+	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+	  $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_floor $(BUILD_BENCH)/bench/title_startup 21
 	$(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor
 	@echo "== CPU while playing"
 	$(BUILD_BENCH)/bench/play_bench cpu 60

@@ -11,7 +11,9 @@
 
 int main()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless the caller names a platform (xcb on an Xvfb display).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     char name[] = "qt_floor";
     int argc = 1;
     char* args[] = {name, nullptr};

@@ -1,6 +1,6 @@
 // Times programs from exec to the "painted" line they print after their first
 // paint, alternating them so both see the same machine state.
-//   startup_bench <floor> <program> [runs]
+//   startup_bench <floor> <program> [runs] [target ratio, default 1.2]
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,10 +56,11 @@ double median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_bench <floor> <program> [runs]\n");
+        std::fprintf(stderr, "usage: startup_bench <floor> <program> [runs] [target ratio]\n");
         return 2;
     }
     const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
+    const double target = argc > 4 ? std::atof(argv[4]) : 1.2;
     timeToPaintMs(argv[1]);  // warms the file cache for both
     timeToPaintMs(argv[2]);
     std::vector<double> floor;
@@ -69,8 +70,10 @@ int main(int argc, char** argv)
         program.push_back(timeToPaintMs(argv[2]));
     }
     const double ratio = median(program) / median(floor);
-    std::printf("Start-up, exec to first paint (offscreen, median of %d runs each): title window %.1f ms, "
-                "Qt's floor %.1f ms; ratio %.2f (target: within 1.3) -> %s\n",
-                runs, median(program), median(floor), ratio, ratio <= 1.3 ? "met" : "MISSED");
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::printf("Start-up, exec to first paint (%s, median of %d runs each, alternating): title window %.1f ms, "
+                "Qt's floor %.1f ms; ratio %.2f (target: within %.1f) -> %s\n",
+                platform ? platform : "default platform", runs, median(program), median(floor), ratio, target,
+                ratio <= target ? "met" : "MISSED");
     return 0;
 }

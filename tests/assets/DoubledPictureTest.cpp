@@ -233,12 +233,12 @@ INSTANTIATE_TEST_SUITE_P(PictureSet, DoubledSprite, testing::ValuesIn(picturesWh
 INSTANTIATE_TEST_SUITE_P(PictureSet, DoubledOpaquePicture, testing::ValuesIn(picturesWhere(false)), nameOf);
 INSTANTIATE_TEST_SUITE_P(PictureSet, SpriteFigure, testing::ValuesIn(spritesAtBothScales()), spriteNameOf);
 
-// The icon files as the packaging installs them.
+// The icon files, embedded for the windows and installed for the desktop.
 class IconFile : public testing::TestWithParam<int> {};
 
 QString iconPath(int size)
 {
-    return QString("%1/icon-%2.png").arg(QString::fromUtf8(KUWANTERA_ICON_FOLDER)).arg(size);
+    return QString(":/icons/icon-%1.png").arg(size);
 }
 
 TEST_P(IconFile, IsASquarePngWithAlphaAroundTheApple)
@@ -256,7 +256,7 @@ TEST_P(IconFile, IsASquarePngWithAlphaAroundTheApple)
     EXPECT_EQ(qAlpha(pixels.pixel(size / 2, size / 2)), 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(IconSet, IconFile, testing::Values(16, 32, 48, 64, 128, 256),
+INSTANTIATE_TEST_SUITE_P(IconSet, IconFile, testing::Values(KUWANTERA_ICON_SIZES),
                          [](const testing::TestParamInfo<int>& info) { return "size" + std::to_string(info.param); });
 
 TEST(IconSet, DrawsTheLargeIconsWithAnEdgeAboutAPixelWide)

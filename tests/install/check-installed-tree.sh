@@ -2,11 +2,12 @@
 # Checks the game as `cmake --install` lays it out under a prefix: one check a run.
 # usage: check-installed-tree.sh <check> <prefix> <bindir> <datadir> <app id>
 # The check "install" makes the tree: CMAKE and BUILD_DIR name the cmake program and
-# the build to install.
+# the build to install. ICON_SIZES lists the icon's sizes in pixels, ICON_FOLDER where
+# the icon files drawn by `make pictures` are kept (icon-<size>.png).
 set -euo pipefail
 
 check=$1 prefix=$2 bindir=$3 datadir=$4 id=$5
-sizes=(16 32 48 64 128 256)  # pixels, the hicolor sizes that ship
+read -r -a sizes <<<"${ICON_SIZES:?}"
 program=$prefix/$bindir/kuwantera
 entry=$prefix/$datadir/applications/$id.desktop
 manual=$datadir/man/man6/kuwantera.6
@@ -63,6 +64,8 @@ icons)
     height=$(( (header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23] ))
     [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$file is ${width}x$height, not ${size}x$size"
     [ "${header[25]}" = 6 ] || fail "$file has no alpha channel (colour type ${header[25]})"
+    # The file drawn from the full-size art at this size, not a copy scaled by the build.
+    cmp -s "$file" "${ICON_FOLDER:?}/icon-$size.png" || fail "$file is not the icon drawn for ${size}x$size"
   done
   ;;
 

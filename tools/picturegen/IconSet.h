@@ -10,7 +10,8 @@
 // figure, so that the large icons keep edges about a pixel wide.
 class IconSet {
 public:
-    static constexpr std::array<int, 6> kSizes{16, 32, 48, 64, 128, 256};
+    // The sizes the game ships its icon in (the build's list).
+    static constexpr std::array kSizes{KUWANTERA_ICON_SIZES};
 
     // A square `size` x `size` picture with alpha.
     static QImage paint(const CompositeFigures& figures, int size);
