@@ -1,6 +1,6 @@
 #include "Label.h"
 
-#include "OutlinedText.h"
+#include "EmboldenedText.h"
 #include "Program.h"
 #include "Twips.h"
 #include "Window.h"
@@ -153,8 +153,8 @@ void Label::paintEvent(QPaintEvent* /*event*/)
         deviceScale_ = scale;
     }
     painter.scale(1 / scale, 1 / scale);
-    if (needsSyntheticOutlines(deviceLayout_.font()))
-        drawSyntheticOutlines(painter, deviceLayout_, deviceLayout_.font());
+    if (needsSyntheticBold(deviceLayout_.font()))
+        drawEmboldenedOutlines(painter, deviceLayout_, deviceLayout_.font());
     else
         deviceLayout_.draw(&painter, QPointF(0, 0));
 }
