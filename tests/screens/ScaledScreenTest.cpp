@@ -25,10 +25,6 @@ qreal screenScale()
     return qApp->devicePixelRatio();
 }
 
-bool integralScale()
-{
-    return screenScale() == std::round(screenScale());
-}
 
 // The art at twice the pixels, scaled smoothly by the toolkit to `deviceSize`.
 QImage art2x(assets::PictureId id, QSize deviceSize)
@@ -74,14 +70,28 @@ TEST_F(ScaledScreen, TheTitleWindowDrawsItsPictureFromTheDoubledArt)
     EXPECT_TRUE(part(drawn, aboveTheLabels) == part(expected, aboveTheLabels));
 }
 
+TEST_F(ScaledScreen, ThePlayWindowTakesEverySpriteFromTheDoubledArt)
+{
+    screens::Form2* form = startGame(QStringLiteral("p"), {3, 1});
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->size(), QSize(686, 578)) << "the layout keeps its logical size";
+    for (int kind = 0; kind < core::kSpriteKindCount; ++kind) {
+        const QPixmap& sprite = form->furutu1[kind]->picture().pixmap();
+        const QSize plain = QImage(QString::fromLatin1(assets::binding(assets::spritePicture(kind)).resource)).size();
+        EXPECT_EQ(sprite.size(), plain * 2) << "kind " << kind;
+        EXPECT_EQ(sprite.devicePixelRatio(), 2.0) << "kind " << kind;
+    }
+}
+
+// At a whole scale every box's edge is a device pixel's: the pixels can be compared
+// exactly. At 1.5 the boxes' edges fall between device pixels.
 TEST_F(ScaledScreen, ThePlayWindowDrawsPlayfieldCatcherAndFallingSpriteFromTheDoubledArt)
 {
-    if (!integralScale())
-        GTEST_SKIP() << "boxes fall between device pixels at a fractional scale";
+    if (screenScale() != std::round(screenScale()))
+        GTEST_SKIP() << "pixel for pixel only at a whole scale";
     screens::Form2* form = startGame(QStringLiteral("p"), {3, 1});  // a banana in lane 3
     ASSERT_NE(form, nullptr);
     form->Timer1->setEnabled(false);
-    EXPECT_EQ(form->size(), QSize(686, 578));
     ticks(12);  // well inside the playfield, above the catcher
     QCoreApplication::processEvents();
     const QImage drawn = form->grab().toImage();
