@@ -2,26 +2,10 @@
 
 #include "platform/DisplaySession.h"
 
-#include <QIcon>
 #include <QLocale>
-#include <QSize>
 #include <QString>
 
 namespace app {
-
-namespace {
-
-// The icon files of every size the desktop's hicolor theme is given, drawn from the
-// full-size art; each is read only when a window system asks for that size.
-QIcon gameIcon()
-{
-    QIcon icon;
-    for (int size : {KUWANTERA_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
-} // namespace
 
 Game::Game()
     : plugin_(platform::DisplaySession::fromEnvironment().platformPlugin())
@@ -43,7 +27,6 @@ Game::Game()
     QApplication::setApplicationName(QString::fromStdString(name_));
     // The desktop entry's id lets the desktop match the windows to the menu entry.
     QApplication::setDesktopFileName(QStringLiteral(KUWANTERA_APP_ID));
-    QApplication::setWindowIcon(gameIcon());
 }
 
 int Game::run()

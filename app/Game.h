@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameIcon.h"
+
 #include "platform/ClockSeededRandom.h"
 #include "platform/Program.h"
 #include "platform/ToolkitTranslation.h"
@@ -38,6 +40,7 @@ private:
 
     QApplication application_;
     platform::ToolkitTranslation translation_;
+    GameIcon icon_;
     platform::Program program_;
     platform::ClockSeededRandom random_;
     screens::Forms forms_;

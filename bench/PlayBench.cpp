@@ -18,7 +18,9 @@
 #include <QKeyEvent>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -175,6 +177,7 @@ int cpu(int seconds)
 int memory(const char* floorProgram)
 {
     long gameKiB = 0;
+    std::map<std::string, long> gameKinds;
     {
         PlayHarness harness;
         harness.forms.start();
@@ -191,26 +194,44 @@ int memory(const char* floorProgram)
             ++ticks;
         }
         QCoreApplication::processEvents();
-        std::printf("Resident memory by stage: title window painted %ld KiB, play window shown %ld KiB, "
+        const long overKiB = ProcessFigures::residentKiB();
+        gameKinds = ProcessFigures::residentByKind();
+        std::printf("Resident memory by stage (scale %.2g): title window painted %ld KiB, play window shown %ld KiB, "
                     "game over shown %ld KiB\n",
-                    titleKiB, playKiB, ProcessFigures::residentKiB());
+                    qApp->devicePixelRatio(), titleKiB, playKiB, overKiB);
         harness.forms.form3.get()->Command2->click();
         harness.program.run();
-        gameKiB = ProcessFigures::peakResidentKiB();
+        // The kernel updates VmHWM lazily: a stage may have been read above it.
+        gameKiB = std::max({ProcessFigures::peakResidentKiB(), titleKiB, playKiB, overKiB});
         std::printf("Peak resident memory over a whole game (%d ticks to game over, then the end button): %ld KiB\n",
                     ticks, gameKiB);
     }
     const std::string command = std::string(floorProgram) + " 2>/dev/null";
     FILE* floor = popen(command.c_str(), "r");
     long floorKiB = -1;
+    std::map<std::string, long> floorKinds;
     char line[256];
-    while (floor && std::fgets(line, sizeof line, floor))
-        std::sscanf(line, "peak_kib %ld", &floorKiB);
+    while (floor && std::fgets(line, sizeof line, floor)) {
+        long kib = 0;
+        char kind[128] = {};
+        if (std::sscanf(line, "kind_kib %ld %127[^\n]", &kib, kind) == 2)
+            floorKinds[kind] = kib;
+        else
+            std::sscanf(line, "peak_kib %ld", &floorKiB);
+    }
     if (floor)
         pclose(floor);
     const double ratio = double(gameKiB) / floorKiB;
     std::printf("Peak resident memory of Qt's floor (one empty window): %ld KiB; ratio %.2f (target: within 1.3) -> %s\n",
                 floorKiB, ratio, ratio <= 1.3 ? "met" : "MISSED");
+    std::printf("What the resident memory holds, KiB: at game over | Qt's floor | difference\n");
+    std::map<std::string, long> kinds = gameKinds;
+    kinds.insert(floorKinds.begin(), floorKinds.end());
+    for (const auto& [kind, unused] : kinds) {
+        const long game = gameKinds.count(kind) ? gameKinds.at(kind) : 0;
+        const long base = floorKinds.count(kind) ? floorKinds.at(kind) : 0;
+        std::printf("  %-16s %7ld | %7ld | %+7ld\n", kind.c_str(), game, base, game - base);
+    }
     return 0;
 }
 

@@ -33,6 +33,47 @@ long ProcessFigures::peakResidentKiB()
     return statusKiB("VmHWM");
 }
 
+std::map<std::string, long> ProcessFigures::residentByKind()
+{
+    std::ifstream command("/proc/self/cmdline");
+    std::string program;
+    std::getline(command, program, '\0');
+    program = program.substr(program.find_last_of('/') + 1);
+
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, long> kinds;
+    std::string kind = "other";
+    std::string line;
+    while (std::getline(smaps, line)) {
+        if (line.rfind("Rss:", 0) == 0) {
+            kinds[kind] += std::stol(line.substr(4));
+            continue;
+        }
+        // A mapping starts with its address range, "start-end"; then permissions,
+        // offset, device, inode and the path or a name such as [heap].
+        const std::string range = line.substr(0, line.find(' '));
+        if (range.find('-') == std::string::npos
+            || range.find_first_not_of("0123456789abcdef-") != std::string::npos)
+            continue;
+        const auto nameStart = line.find_first_of("/[");
+        const std::string name = nameStart == std::string::npos ? std::string() : line.substr(nameStart);
+        if (name.empty() || name == "[heap]")
+            kind = "heap";
+        else if (name.find("/libQt6") != std::string::npos)
+            kind = "Qt libraries";
+        else if (name.find("/fonts/") != std::string::npos)
+            kind = "font files";
+        else if (name.find(".so") != std::string::npos)
+            kind = "other libraries";
+        else if (!program.empty() && name.size() > program.size()
+                 && name.compare(name.size() - program.size() - 1, program.size() + 1, "/" + program) == 0)
+            kind = "program";
+        else
+            kind = "other";
+    }
+    return kinds;
+}
+
 double ProcessFigures::cpuSeconds()
 {
     rusage usage{};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <map>
+#include <string>
 #include <vector>
 
 // Figures of this process and small statistics over samples.
@@ -9,6 +11,12 @@ public:
     static long residentKiB();      // VmRSS
     static long peakResidentKiB();  // VmHWM
     static double cpuSeconds();     // user + system, getrusage
+
+    // Resident memory now, KiB, by what it holds (from /proc/self/smaps): "Qt
+    // libraries", "other libraries", "font files", "program" (code and embedded
+    // pictures), "heap" (decoded pictures, window buffers, glyph caches, ...),
+    // "other".
+    static std::map<std::string, long> residentByKind();
 
     static double median(std::vector<double> values);
     static double percentile(std::vector<double> values, double fraction);

@@ -1,6 +1,6 @@
 // Qt's floor: the least a Qt Widgets program does to show a window. One empty
 // window; prints "painted" after its first paint, then quits and prints its peak
-// resident memory.
+// resident memory and what its resident memory holds.
 #include "FirstPaint.h"
 #include "ProcessFigures.h"
 
@@ -26,5 +26,7 @@ int main()
     window.show();
     const int status = QApplication::exec();
     std::printf("peak_kib %ld\n", ProcessFigures::peakResidentKiB());
+    for (const auto& [kind, kib] : ProcessFigures::residentByKind())
+        std::printf("kind_kib %ld %s\n", kib, kind.c_str());
     return status;
 }

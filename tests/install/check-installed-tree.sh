@@ -127,7 +127,12 @@ x11)
   # The title window's caption is "Form2".
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form2$' | head -n1) || true
   [ -n "$window" ] || fail "no visible title window appeared"
-  properties=$(xprop -id "$window" WM_CLASS _NET_WM_ICON | grep -a -E '^WM_CLASS|Icon \(' || true)
+  # The icon follows the title window's first paint.
+  for _ in $(seq 50); do
+    properties=$(xprop -id "$window" WM_CLASS _NET_WM_ICON | grep -a -E '^WM_CLASS|Icon \(' || true)
+    grep -q 'Icon (' <<<"$properties" && break
+    sleep 0.1
+  done
   # Qt hands X11 the sizes up to 128; frames and task bars draw the small ones.
   for size in 16 32 48; do
     grep -q "Icon ($size x $size)" <<<"$properties" || fail "the window's icon has no ${size}x$size image"
