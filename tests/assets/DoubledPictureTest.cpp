@@ -1,5 +1,7 @@
 // The pictures at twice the pixels, the sprites' figures at both sizes, and the icon
 // files: the facts about them that the windows, the packaging and the look rely on.
+#include "PictureChecks.h"
+
 #include "assets/Pictures.h"
 
 #include <QImage>
@@ -33,22 +35,26 @@ constexpr double kCrispEdge = 1.5;  // partly transparent pixels per pixel of ou
 struct Doubled {
     PictureId id;
     const char* name;
-    const char* resource;
     bool sprite;
 };
 
 const std::array<Doubled, 10> kPictures{{
-    {PictureId::Title, "title", ":/pictures/title@2x.png", false},
-    {PictureId::Apple, "apple", ":/pictures/apple@2x.png", true},
-    {PictureId::Banana, "banana", ":/pictures/banana@2x.png", true},
-    {PictureId::Pear, "pear", ":/pictures/pear@2x.png", true},
-    {PictureId::Gorilla, "gorilla", ":/pictures/gorilla@2x.png", true},
-    {PictureId::Rhinoceros, "rhinoceros", ":/pictures/rhinoceros@2x.png", true},
-    {PictureId::Elephant, "elephant", ":/pictures/elephant@2x.png", true},
-    {PictureId::Catcher, "catcher", ":/pictures/catcher@2x.jpg", false},
-    {PictureId::Playfield, "playfield", ":/pictures/playfield@2x.jpg", false},
-    {PictureId::GameOver, "gameover", ":/pictures/gameover@2x.png", false},
+    {PictureId::Title, "title", false},
+    {PictureId::Apple, "apple", true},
+    {PictureId::Banana, "banana", true},
+    {PictureId::Pear, "pear", true},
+    {PictureId::Gorilla, "gorilla", true},
+    {PictureId::Rhinoceros, "rhinoceros", true},
+    {PictureId::Elephant, "elephant", true},
+    {PictureId::Catcher, "catcher", false},
+    {PictureId::Playfield, "playfield", false},
+    {PictureId::GameOver, "gameover", false},
 }};
+
+QString resource2x(const Doubled& picture)
+{
+    return QString::fromLatin1(assets::binding(picture.id).resource2x);
+}
 
 // One sprite picture at one of its two sizes.
 struct SpriteAtScale {
@@ -90,8 +96,8 @@ QImage argb(const QString& path)
 
 QImage pictureAt(const SpriteAtScale& sprite)
 {
-    return argb(QString::fromLatin1(sprite.scale == 1 ? assets::resourcePath(sprite.picture.id)
-                                                      : sprite.picture.resource));
+    return argb(sprite.scale == 1 ? QString::fromLatin1(assets::resourcePath(sprite.picture.id))
+                                  : resource2x(sprite.picture));
 }
 
 bool seeThrough(const QImage& image, int x, int y)
@@ -143,9 +149,9 @@ TEST_P(DoubledPicture, DecodesFromTheProgramAsTwiceThePixelsOfItsScaleOnePicture
 {
     const Doubled& picture = GetParam();
     const QImage single(QString::fromLatin1(assets::resourcePath(picture.id)));
-    const QImage doubled(QString::fromLatin1(picture.resource));
+    const QImage doubled(resource2x(picture));
     ASSERT_FALSE(single.isNull());
-    ASSERT_FALSE(doubled.isNull()) << picture.resource << " is not embedded";
+    ASSERT_FALSE(doubled.isNull()) << resource2x(picture).toStdString() << " is not embedded";
     EXPECT_EQ(doubled.size(), single.size() * kDoubled);
     // Qt takes the "@2x" name to mean art for twice the pixel density.
     EXPECT_EQ(doubled.devicePixelRatio(), kDoubled);
@@ -153,24 +159,14 @@ TEST_P(DoubledPicture, DecodesFromTheProgramAsTwiceThePixelsOfItsScaleOnePicture
 
 TEST_P(DoubledSprite, IsSeeThroughAtEveryCornerAndOpaqueAtTheFiguresCentre)
 {
-    const QImage image = argb(QString::fromLatin1(GetParam().resource));
-    ASSERT_FALSE(image.isNull());
-    const int right = image.width() - 1;
-    const int bottom = image.height() - 1;
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{right, 0}, std::pair{0, bottom}, std::pair{right, bottom}})
-        EXPECT_EQ(qAlpha(image.pixel(x, y)), 0) << "corner " << x << "," << y;
-    EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+    expectSeeThroughCornersAndOpaqueCentre(QImage(resource2x(GetParam())));
 }
 
 TEST_P(DoubledOpaquePicture, HasNoTransparentPixel)
 {
-    const QImage image = argb(QString::fromLatin1(GetParam().resource));
+    const QImage image(resource2x(GetParam()));
     ASSERT_FALSE(image.isNull());
-    int seeThroughPixels = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            seeThroughPixels += qAlpha(image.pixel(x, y)) != 255 ? 1 : 0;
-    EXPECT_EQ(seeThroughPixels, 0);
+    EXPECT_EQ(seeThroughPixels(image), 0);
 }
 
 TEST_P(SpriteFigure, KeepsAClearMarginToEveryEdgeOfItsPicture)

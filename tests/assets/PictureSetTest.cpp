@@ -1,6 +1,7 @@
 // The ten embedded pictures: each decodes from the program itself to its stated size,
 // and its stored bytes have the format facts the screens and the decoder rely on.
 #include "GifStructure.h"
+#include "PictureChecks.h"
 #include "JpegStructure.h"
 
 #include "assets/Pictures.h"
@@ -169,14 +170,7 @@ TEST_P(SpritePicture, NamesItsTransparentIndexWhoseColourNoOtherEntryRepeats)
 
 TEST_P(SpritePicture, IsSeeThroughAtEveryCornerAndOpaqueAtTheFiguresCentre)
 {
-    const StatedPicture& stated = GetParam();
-    const QImage image = decoded(stated.id).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(image.isNull());
-    const int right = image.width() - 1;
-    const int bottom = image.height() - 1;
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{right, 0}, std::pair{0, bottom}, std::pair{right, bottom}})
-        EXPECT_EQ(qAlpha(image.pixel(x, y)), 0) << "corner " << x << "," << y;
-    EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+    expectSeeThroughCornersAndOpaqueCentre(decoded(GetParam().id));
 }
 
 TEST_P(OpaquePicture, HasNoTransparentPixel)
@@ -188,13 +182,9 @@ TEST_P(OpaquePicture, HasNoTransparentPixel)
         ASSERT_TRUE(gif.images.front().control.has_value());
         EXPECT_FALSE(gif.images.front().control->transparentFlag);
     }
-    const QImage image = decoded(stated.id).convertToFormat(QImage::Format_ARGB32);
+    const QImage image = decoded(stated.id);
     ASSERT_FALSE(image.isNull());
-    int seeThrough = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            seeThrough += qAlpha(image.pixel(x, y)) != 255 ? 1 : 0;
-    EXPECT_EQ(seeThrough, 0);
+    EXPECT_EQ(seeThroughPixels(image), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(PictureSet, EveryPicture, testing::ValuesIn(kStatedPictures), nameOf);
