@@ -139,6 +139,9 @@ package:
 	@echo "Package: $$(ls $(BUILD_DEB)/kuwantera_*.deb)"
 
 # Refreshes the README's screenshots in docs/: the windows and dialogs of a scripted
-# game, drawn offscreen.
+# game, drawn offscreen; the play window also on a screen scaled twice.
 screenshots: build
 	$(BUILD)/tests/install/take_screenshots docs
+	rm -rf $(BUILD)/screenshots-2x
+	QT_SCALE_FACTOR=2 $(BUILD)/tests/install/take_screenshots $(BUILD)/screenshots-2x
+	cp $(BUILD)/screenshots-2x/play.png docs/play@2x.png
