@@ -105,10 +105,11 @@ bench: bench-build
 	@echo "== Tick timing"
 	$(BUILD_BENCH)/bench/play_bench timing 200
 	@echo "== Start-up and memory against Qt's floor"
-	QT_QPA_PLATFORM=offscreen $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_floor $(BUILD_BENCH)/bench/title_startup 21
+	QT_QPA_PLATFORM=offscreen $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_floor $(BUILD_BENCH)/bench/title_startup 21 0
 	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
 	  $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_floor $(BUILD_BENCH)/bench/title_startup 21
 	$(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor
+	QT_SCALE_FACTOR=2 $(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor
 	@echo "== CPU while playing"
 	$(BUILD_BENCH)/bench/play_bench cpu 60
 

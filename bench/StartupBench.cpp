@@ -1,6 +1,6 @@
 // Times programs from exec to the "painted" line they print after their first
 // paint, alternating them so both see the same machine state.
-//   startup_bench <floor> <program> [runs] [target ratio, default 1.2]
+//   startup_bench <floor> <program> [runs] [target ratio, default 1.2; 0: none]
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,8 +72,11 @@ int main(int argc, char** argv)
     const double ratio = median(program) / median(floor);
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("Start-up, exec to first paint (%s, median of %d runs each, alternating): title window %.1f ms, "
-                "Qt's floor %.1f ms; ratio %.2f (target: within %.1f) -> %s\n",
-                platform ? platform : "default platform", runs, median(program), median(floor), ratio, target,
-                ratio <= target ? "met" : "MISSED");
+                "Qt's floor %.1f ms; ratio %.2f",
+                platform ? platform : "default platform", runs, median(program), median(floor), ratio);
+    if (target > 0)
+        std::printf(" (target: within %.1f) -> %s\n", target, ratio <= target ? "met" : "MISSED");
+    else
+        std::printf("\n");
     return 0;
 }
