@@ -1,5 +1,5 @@
-// The windows on a scaled screen: run with QT_SCALE_FACTOR set (2 and 1.5; see
-// CMakeLists.txt). Pictures come from the art drawn at twice the pixels, drawn one
+// The windows on a scaled screen, at the scale SCREEN_SCALE the binary is built
+// with (2 and 1.5; see CMakeLists.txt). Pictures come from the art drawn at twice the pixels, drawn one
 // to one or scaled smoothly; bold captions stay bold; the layout in logical pixels is
 // the same as at scale 1.
 #include "GameFixture.h"
@@ -17,8 +17,12 @@
 #include <QRect>
 
 #include <cmath>
+#include <string>
 
 namespace {
+
+// Set before the tests' main makes the application, which reads it.
+[[maybe_unused]] const bool kScaled = qputenv("QT_SCALE_FACTOR", SCREEN_SCALE);
 
 qreal screenScale()
 {
@@ -51,7 +55,7 @@ using ScaledScreen = GameFixture;
 
 TEST_F(ScaledScreen, TheScreenIsScaled)
 {
-    ASSERT_GE(screenScale(), 1.5) << "run with QT_SCALE_FACTOR";
+    EXPECT_EQ(screenScale(), std::stod(SCREEN_SCALE));
 }
 
 TEST_F(ScaledScreen, TheTitleWindowDrawsItsPictureFromTheDoubledArt)
