@@ -8,7 +8,7 @@ namespace platform {
 // Nothing of this changes how anything is drawn.
 class Accessibility {
 public:
-    // Once per program, before any control is asked for; later calls do nothing.
+    // By the program, before any control is asked for; later calls do nothing.
     static void install();
 };
 

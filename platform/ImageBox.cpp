@@ -69,12 +69,8 @@ void ImageBox::paintEvent(QPaintEvent* /*event*/)
         return;
     // Stretched to the box, or at the picture's own size; either way the pixels come
     // ready for the screen, one to one: at scale 1 the plain art itself.
-    const QSize shown = shownSize();
-    // At fractional scales the box's edges fall between device pixels; what little
-    // scaling that leaves is smooth too.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(QPoint(0, 0), shown), picture_.forDevice(shown, devicePixelRatioF()));
+    picture_.drawAt(painter, shownSize());
 }
 
 } // namespace platform

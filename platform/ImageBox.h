@@ -13,8 +13,9 @@ class Window;
 
 // An image box. Stretch on: the picture is scaled to the box in width and height
 // independently, smoothly. Stretch off: the box takes the picture's own size, one
-// picture pixel to one logical pixel (smoothly scaled for a screen of another scale). Transparent pixels are never painted; a box
-// without a picture draws nothing. Never takes the focus.
+// picture pixel to one logical pixel (smoothly scaled for a screen of another
+// scale). Transparent pixels are never painted; a box without a picture draws
+// nothing. Never takes the focus.
 class ImageBox : public QWidget {
 public:
     ImageBox(Window& owner, core::TwipRect place, bool stretch, Picture picture = {});

@@ -150,10 +150,11 @@ void Label::paintEvent(QPaintEvent* /*event*/)
         QFont deviceFont = font();
         deviceFont.setPointSizeF(font().pointSizeF() * scale);
         layOut(deviceLayout_, layout_.text(), deviceFont, QSizeF(size()) * scale);
+        deviceBold_ = needsSyntheticBold(deviceFont);
         deviceScale_ = scale;
     }
     painter.scale(1 / scale, 1 / scale);
-    if (needsSyntheticBold(deviceLayout_.font()))
+    if (deviceBold_)
         drawEmboldenedOutlines(painter, deviceLayout_, deviceLayout_.font());
     else
         deviceLayout_.draw(&painter, QPointF(0, 0));

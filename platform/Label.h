@@ -48,6 +48,7 @@ private:
     QTextLayout layout_;        // in logical pixels
     QTextLayout deviceLayout_;  // in device pixels, for a scaled screen
     qreal deviceScale_ = 0;     // the scale deviceLayout_ was made for; 0: none yet
+    bool deviceBold_ = false;   // deviceLayout_ is drawn emboldened by the label itself
     bool transparent_ = false;
 };
 

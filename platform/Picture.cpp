@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QString>
 
@@ -64,6 +65,12 @@ QPixmap Picture::forDevice(QSize logicalSize, qreal devicePixelRatio) const
         QPixmapCache::insert(key, scaled);
     }
     return scaled;
+}
+
+void Picture::drawAt(QPainter& painter, QSize logicalSize) const
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(QPoint(0, 0), logicalSize), forDevice(logicalSize, painter.device()->devicePixelRatioF()));
 }
 
 Picture Picture::preparedFor(QSize logicalSize, qreal devicePixelRatio) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPixmap>
+
+class QPainter;
 #include <QSize>
 
 namespace platform {
@@ -36,6 +38,11 @@ public:
     // for a picture that only one box shows: its box then draws these pixels as they
     // are, and the plain decode can be let go.
     Picture preparedFor(QSize logicalSize, qreal devicePixelRatio) const;
+
+    // Draws the picture at `logicalSize` from the painter's top-left, with the pixels
+    // forDevice gives for the painter's device. At fractional scales a box's edges
+    // fall between device pixels; what little scaling that leaves is smooth too.
+    void drawAt(QPainter& painter, QSize logicalSize) const;
 
     // True when both share the same decoded pixels.
     bool sharesPixelsWith(const Picture& other) const { return pixmap_.cacheKey() == other.pixmap_.cacheKey(); }

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "Accessibility.h"
 #include "FontStyle.h"
 #include "Window.h"
 
@@ -35,6 +36,8 @@ Program::Program()
     endedFlag = false;
     QApplication::setQuitOnLastWindowClosed(true);
     useStandInBehindDefaultFont();
+    // Before any window or control can be asked for by a screen reader.
+    Accessibility::install();
 }
 
 Program::~Program()

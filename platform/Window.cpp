@@ -1,6 +1,5 @@
 #include "Window.h"
 
-#include "Accessibility.h"
 #include "Program.h"
 #include "Timer.h"
 #include "Twips.h"
@@ -117,8 +116,6 @@ std::int16_t shiftState(Qt::KeyboardModifiers modifiers)
 Window::Window(const std::u16string& caption, core::TwipRect clientPlace, std::optional<Colour> backColour)
     : QWidget(nullptr, Qt::Window), lastClientHeight_(toPixels(clientPlace.height))
 {
-    // Before any of its controls can be asked for by a screen reader.
-    Accessibility::install();
     setAttribute(Qt::WA_DeleteOnClose);
     // Labels and image boxes never take the focus, so a window of them alone does;
     // one with a push button gives this up once the button exists.
@@ -189,8 +186,7 @@ void Window::paintEvent(QPaintEvent* /*event*/)
         return;
     // At its own size from the client area's top-left; the widget clips the rest.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(QPoint(0, 0), picture_.size()), picture_.forDevice(picture_.size(), devicePixelRatioF()));
+    picture_.drawAt(painter, picture_.size());
 }
 
 void Window::keyPressEvent(QKeyEvent* event)

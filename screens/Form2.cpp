@@ -5,6 +5,7 @@
 #include "Form3.h"
 #include "Forms.h"
 
+#include "core/Level.h"
 #include "core/Rules.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageBox.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr platform::Colour kLightGrey = 0x00C0C0C0;
 constexpr platform::Colour kWhite = 0x00FFFFFF;
-constexpr int kTimer1Interval = 100;  // ms, until the level table changes it
 
 enum class Control { Label, Fruit, Furutu1, Car, Image1 };
 
@@ -95,7 +95,7 @@ const std::array<LabelDesign, 8> kLabels{{
 Form2::Form2(Forms& forms)
     : platform::Window(u"Form1", {kScreenLeft, kScreenTop, core::geometry::kClientWidth, core::geometry::kClientHeight},
                        kLightGrey)
-    , Timer1(new platform::Timer(*this, kTimer1Interval, true))
+    , Timer1(new platform::Timer(*this, core::kStartTickInterval, true))
     , forms_(forms)
 {
     buildDesignLayout();
