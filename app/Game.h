@@ -35,7 +35,7 @@ private:
     std::string name_ = "kuwantera";
     std::string platformOption_ = "-platform";
     std::optional<std::string> plugin_;
-    int argc_ = 0;  // before args_, which sets it
+    int argc_ = 0; // before args_, which sets it
     std::vector<char*> args_;
 
     QApplication application_;

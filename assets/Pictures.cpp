@@ -7,16 +7,20 @@ namespace assets {
 namespace {
 
 constexpr std::array<PictureId, 6> kSpritePictures{
-    PictureId::Apple, PictureId::Banana, PictureId::Pear,
-    PictureId::Gorilla, PictureId::Rhinoceros, PictureId::Elephant,
+    PictureId::Apple,
+    PictureId::Banana,
+    PictureId::Pear,
+    PictureId::Gorilla,
+    PictureId::Rhinoceros,
+    PictureId::Elephant,
 };
 
 } // namespace
 
 const PictureBinding& binding(PictureId id)
 {
-    const auto row = std::find_if(kPictureTable.begin(), kPictureTable.end(),
-                                  [id](const PictureBinding& row) { return row.id == id; });
+    const auto row = std::find_if(
+        kPictureTable.begin(), kPictureTable.end(), [id](const PictureBinding& row) { return row.id == id; });
     return *row;
 }
 

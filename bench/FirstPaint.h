@@ -13,7 +13,8 @@
 class FirstPaint : public QObject {
 public:
     FirstPaint(std::function<bool(QWidget*)> isWatched, std::function<void()> then)
-        : isWatched_(std::move(isWatched)), then_(std::move(then))
+        : isWatched_(std::move(isWatched))
+        , then_(std::move(then))
     {
     }
 

@@ -7,10 +7,10 @@
 #include "PlayHarness.h"
 #include "ProcessFigures.h"
 
+#include "platform/PushButton.h"
 #include "platform/Timer.h"
 #include "screens/Form2.h"
 #include "screens/Form3.h"
-#include "platform/PushButton.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,10 +20,10 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,7 +31,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kBudgetMs = 30;  // the top level's tick interval
+constexpr double kBudgetMs = 30; // the top level's tick interval
 
 double msSince(Clock::time_point start)
 {
@@ -55,7 +55,7 @@ int paint(int ticks)
     PlayHarness harness;
     screens::Form2* form = harness.startGame(QStringLiteral("bench"));
     harness.holdTopLevel();
-    form->Timer1->onTick = nullptr;  // only the ticks below run
+    form->Timer1->onTick = nullptr; // only the ticks below run
     PaintCounter counter;
     qApp->installEventFilter(&counter);
     QCoreApplication::processEvents();
@@ -79,11 +79,12 @@ int paint(int ticks)
     const double p99 = ProcessFigures::percentile(wholeUs, 0.99);
     std::printf("Tick with repaint (Timer1_Timer + processEvents, offscreen, %d ticks, every lane and kind):\n", ticks);
     std::printf("  handler alone: median %.1f us, p99 %.1f us\n", ProcessFigures::median(tickUs),
-                ProcessFigures::percentile(tickUs, 0.99));
-    std::printf("  with repaint:  median %.1f us, p99 %.1f us; ticks that painted: %ld of %d (%.1f paint events a tick)\n",
-                ProcessFigures::median(wholeUs), p99, paintedTicks, ticks, double(counter.paints) / ticks);
-    std::printf("  p99 = %.2f%% of the 30 ms budget (target: under 2%%, %.0f us) -> %s\n",
-                p99 / (kBudgetMs * 10), kBudgetMs * 20, p99 < kBudgetMs * 20 ? "met" : "MISSED");
+        ProcessFigures::percentile(tickUs, 0.99));
+    std::printf(
+        "  with repaint:  median %.1f us, p99 %.1f us; ticks that painted: %ld of %d (%.1f paint events a tick)\n",
+        ProcessFigures::median(wholeUs), p99, paintedTicks, ticks, double(counter.paints) / ticks);
+    std::printf("  p99 = %.2f%% of the 30 ms budget (target: under 2%%, %.0f us) -> %s\n", p99 / (kBudgetMs * 10),
+        kBudgetMs * 20, p99 < kBudgetMs * 20 ? "met" : "MISSED");
     return 0;
 }
 
@@ -99,7 +100,9 @@ int timing(int ticks)
             loop.quit();
     });
 
-    std::printf("Tick timing, real event loop (offscreen), %d periods each (target: mean within 1%%, p99 deviation under 2 ms):\n", ticks);
+    std::printf("Tick timing, real event loop (offscreen), %d periods each (target: mean within 1%%, p99 deviation "
+                "under 2 ms):\n",
+        ticks);
     bool allMet = true;
     for (int interval : {100, 80, 60, 50, 40, 30}) {
         form->state.tickInterval = interval;
@@ -117,9 +120,9 @@ int timing(int ticks)
         const double p99 = ProcessFigures::percentile(deviations, 0.99);
         const bool met = std::abs(mean - interval) <= interval * 0.01 && p99 < 2.0;
         allMet = allMet && met;
-        std::printf("  %3d ms: mean period %.3f ms (%+.2f%%), p99 deviation %.3f ms, max %.3f ms -> %s\n", interval, mean,
-                    (mean - interval) / interval * 100, p99, ProcessFigures::percentile(deviations, 1.0),
-                    met ? "met" : "MISSED");
+        std::printf("  %3d ms: mean period %.3f ms (%+.2f%%), p99 deviation %.3f ms, max %.3f ms -> %s\n", interval,
+            mean, (mean - interval) / interval * 100, p99, ProcessFigures::percentile(deviations, 1.0),
+            met ? "met" : "MISSED");
     }
     return 0;
 }
@@ -128,7 +131,12 @@ int timing(int ticks)
 // steered back when the catcher nears either edge of the playfield.
 class RandomKeys : public QObject {
 public:
-    explicit RandomKeys(screens::Form2* form) : form_(form), random_(20'240'601) { startTimer(15, Qt::PreciseTimer); }
+    explicit RandomKeys(screens::Form2* form)
+        : form_(form)
+        , random_(20'240'601)
+    {
+        startTimer(15, Qt::PreciseTimer);
+    }
     long sent = 0;
 
 protected:
@@ -142,8 +150,8 @@ protected:
                 right = true;
             else if (left > 6000)
                 right = false;
-            QCoreApplication::postEvent(form_, new QKeyEvent(QEvent::KeyPress, right ? Qt::Key_Right : Qt::Key_Left,
-                                                             Qt::NoModifier));
+            QCoreApplication::postEvent(
+                form_, new QKeyEvent(QEvent::KeyPress, right ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier));
             ++sent;
         }
     }
@@ -167,9 +175,10 @@ int cpu(int seconds)
     loop.exec();
     const double wall = msSince(start) / 1000;
     const double share = (ProcessFigures::cpuSeconds() - cpuStart) / wall * 100;
-    std::printf("CPU while playing at 30 ms (offscreen, random arrow keys, %d s, %ld ticks, %ld keys): %.2f%% of one core"
-                " (target: under 3%%) -> %s\n",
-                seconds, ticks, keys.sent, share, share < 3 ? "met" : "MISSED");
+    std::printf(
+        "CPU while playing at 30 ms (offscreen, random arrow keys, %d s, %ld ticks, %ld keys): %.2f%% of one core"
+        " (target: under 3%%) -> %s\n",
+        seconds, ticks, keys.sent, share, share < 3 ? "met" : "MISSED");
     return 0;
 }
 
@@ -198,13 +207,13 @@ int memory(const char* floorProgram)
         gameKinds = ProcessFigures::residentByKind();
         std::printf("Resident memory by stage (scale %.2g): title window painted %ld KiB, play window shown %ld KiB, "
                     "game over shown %ld KiB\n",
-                    qApp->devicePixelRatio(), titleKiB, playKiB, overKiB);
+            qApp->devicePixelRatio(), titleKiB, playKiB, overKiB);
         harness.forms.form3.get()->Command2->click();
         harness.program.run();
         // The kernel updates VmHWM lazily: a stage may have been read above it.
         gameKiB = std::max({ProcessFigures::peakResidentKiB(), titleKiB, playKiB, overKiB});
         std::printf("Peak resident memory over a whole game (%d ticks to game over, then the end button): %ld KiB\n",
-                    ticks, gameKiB);
+            ticks, gameKiB);
     }
     const std::string command = std::string(floorProgram) + " 2>/dev/null";
     FILE* floor = popen(command.c_str(), "r");
@@ -222,8 +231,9 @@ int memory(const char* floorProgram)
     if (floor)
         pclose(floor);
     const double ratio = double(gameKiB) / floorKiB;
-    std::printf("Peak resident memory of Qt's floor (one empty window): %ld KiB; ratio %.2f (target: within 1.3) -> %s\n",
-                floorKiB, ratio, ratio <= 1.3 ? "met" : "MISSED");
+    std::printf(
+        "Peak resident memory of Qt's floor (one empty window): %ld KiB; ratio %.2f (target: within 1.3) -> %s\n",
+        floorKiB, ratio, ratio <= 1.3 ? "met" : "MISSED");
     std::printf("What the resident memory holds, KiB: at game over | Qt's floor | difference\n");
     std::map<std::string, long> kinds = gameKinds;
     kinds.insert(floorKinds.begin(), floorKinds.end());
@@ -268,12 +278,12 @@ int soak(int seconds)
     }
     const bool running = !harness.play()->state.gameOver && harness.play()->Timer1->enabled();
     std::printf("Play soak at 30 ms, %d s, random arrow keys: %zu ticks, %ld keys, game still running: %s\n", seconds,
-                stamps.size(), keys.sent, running ? "yes" : "NO");
+        stamps.size(), keys.sent, running ? "yes" : "NO");
     std::printf("  resident memory: %ld KiB at 1 min, %ld KiB max after, %ld KiB at the end; growth %ld KiB"
                 " (target: under 1024) -> %s\n",
-                rss[minute], laterMax, rss.back(), growth, growth < 1024 ? "met" : "MISSED");
+        rss[minute], laterMax, rss.back(), growth, growth < 1024 ? "met" : "MISSED");
     std::printf("  tick gaps: max %.2f ms; gaps of two periods or more (a missed tick): %ld -> %s\n", maxGap,
-                missedBursts, missedBursts == 0 ? "met" : "MISSED");
+        missedBursts, missedBursts == 0 ? "met" : "MISSED");
     return running && growth < 1024 && missedBursts == 0 ? 0 : 1;
 }
 

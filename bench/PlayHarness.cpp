@@ -4,11 +4,10 @@
 #include "screens/Form1.h"
 #include "screens/Form2.h"
 
-
 namespace {
 
-constexpr int kHeldScore = 100'000;  // no threshold of the level table
-constexpr int kTopInterval = 30;     // ms
+constexpr int kHeldScore = 100'000; // no threshold of the level table
+constexpr int kTopInterval = 30;    // ms
 
 } // namespace
 

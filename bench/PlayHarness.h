@@ -18,7 +18,6 @@ class Form2;
 // harness answers the modal boxes as a player would. Needs a QApplication.
 class PlayHarness {
 public:
-
     // Returns the play window once the game has started.
     screens::Form2* startGame(const QString& name);
 

@@ -52,8 +52,7 @@ std::map<std::string, long> ProcessFigures::residentByKind()
         // A mapping starts with its address range, "start-end"; then permissions,
         // offset, device, inode and the path or a name such as [heap].
         const std::string range = line.substr(0, line.find(' '));
-        if (range.find('-') == std::string::npos
-            || range.find_first_not_of("0123456789abcdef-") != std::string::npos)
+        if (range.find('-') == std::string::npos || range.find_first_not_of("0123456789abcdef-") != std::string::npos)
             continue;
         const auto nameStart = line.find_first_of("/[");
         const std::string name = nameStart == std::string::npos ? std::string() : line.substr(nameStart);
@@ -66,7 +65,7 @@ std::map<std::string, long> ProcessFigures::residentByKind()
         else if (name.find(".so") != std::string::npos)
             kind = "other libraries";
         else if (!program.empty() && name.size() > program.size()
-                 && name.compare(name.size() - program.size() - 1, program.size() + 1, "/" + program) == 0)
+            && name.compare(name.size() - program.size() - 1, program.size() + 1, "/" + program) == 0)
             kind = "program";
         else
             kind = "other";

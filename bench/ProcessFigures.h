@@ -8,9 +8,9 @@
 // Figures of this process and small statistics over samples.
 class ProcessFigures {
 public:
-    static long residentKiB();      // VmRSS
-    static long peakResidentKiB();  // VmHWM
-    static double cpuSeconds();     // user + system, getrusage
+    static long residentKiB();     // VmRSS
+    static long peakResidentKiB(); // VmHWM
+    static double cpuSeconds();    // user + system, getrusage
 
     // Resident memory now, KiB, by what it holds (from /proc/self/smaps): "Qt
     // libraries", "other libraries", "font files", "program" (code and embedded

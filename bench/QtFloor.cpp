@@ -20,7 +20,7 @@ int main()
     QApplication application(argc, args);
 
     QWidget window;
-    window.resize(686, 578);  // the play window's client size, in pixels
+    window.resize(686, 578); // the play window's client size, in pixels
     FirstPaint firstPaint([&window](QWidget* painted) { return painted == &window; }, [] { QApplication::quit(); });
     application.installEventFilter(&firstPaint);
     window.show();

@@ -83,6 +83,6 @@ int main(int argc, char** argv)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("Rules soak: %lld ticks, %lld key-downs, %lld games, %lld catches, best score %d, "
                 "every step checked, no invariant broken (%.1f s)\n",
-                tick, keys, games, catches, bestScore, seconds);
+        tick, keys, games, catches, bestScore, seconds);
     return 0;
 }

@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     }
     const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
     const double target = argc > 4 ? std::atof(argv[4]) : 1.2;
-    timeToPaintMs(argv[1]);  // warms the file cache for both
+    timeToPaintMs(argv[1]); // warms the file cache for both
     timeToPaintMs(argv[2]);
     std::vector<double> floor;
     std::vector<double> program;
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("Start-up, exec to first paint (%s, median of %d runs each, alternating): title window %.1f ms, "
                 "Qt's floor %.1f ms; ratio %.2f",
-                platform ? platform : "default platform", runs, median(program), median(floor), ratio);
+        platform ? platform : "default platform", runs, median(program), median(floor), ratio);
     if (target > 0)
         std::printf(" (target: within %.1f) -> %s\n", target, ratio <= target ? "met" : "MISSED");
     else

@@ -34,7 +34,7 @@ void GameTick(benchmark::State& run)
     FastRandom random;
     core::PlayState state;
     core::gameStart(state, random, u"bench");
-    state.score = 100'000;  // no caught animal brings it below zero here
+    state.score = 100'000; // no caught animal brings it below zero here
     for (auto _ : run) {
         core::gameTick(state, random, kDesignBottom);
         state.drops = 0;

@@ -11,7 +11,7 @@ struct DropSlot {
     float width;
     float height;
     bool visible = true;
-    std::optional<int> shownKind;  // a slot that never showed a sprite draws nothing
+    std::optional<int> shownKind; // a slot that never showed a sprite draws nothing
 
     bool operator==(const DropSlot&) const = default;
 };

@@ -9,10 +9,10 @@ namespace core::geometry {
 
 inline constexpr int kLaneCount = 6;
 
-inline constexpr float kSlotSize = 735;   // every drop slot is a square
-inline constexpr float kStartTop = -600;  // only the lowest 135 twips lie inside the client area
-inline constexpr float kFallStep = 250;   // downwards, once per tick
-inline constexpr float kKeyStep = 110;    // per arrow key-down
+inline constexpr float kSlotSize = 735;  // every drop slot is a square
+inline constexpr float kStartTop = -600; // only the lowest 135 twips lie inside the client area
+inline constexpr float kFallStep = 250;  // downwards, once per tick
+inline constexpr float kKeyStep = 110;   // per arrow key-down
 
 // `Image1(0)`: its right edge, 7455, is where the playfield ends; nothing bounds the
 // catcher there.
@@ -25,8 +25,14 @@ inline constexpr float kClientWidth = 10290;
 inline constexpr float kClientHeight = 8670;
 
 // Where a slot stands when the window is created.
-constexpr float designLeft(int lane) { return 960.0f * static_cast<float>(lane + 1); }
-constexpr TwipRect designSlot(int lane) { return {designLeft(lane), kStartTop, kSlotSize, kSlotSize}; }
+constexpr float designLeft(int lane)
+{
+    return 960.0f * static_cast<float>(lane + 1);
+}
+constexpr TwipRect designSlot(int lane)
+{
+    return {designLeft(lane), kStartTop, kSlotSize, kSlotSize};
+}
 
 struct LaneStart {
     float left;

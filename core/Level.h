@@ -6,14 +6,14 @@
 namespace core {
 
 // Every game starts at this level; only the table below changes it.
-inline constexpr int kStartTickInterval = 100;  // ms
+inline constexpr int kStartTickInterval = 100; // ms
 inline constexpr std::u16string_view kStartLevelText = u"1";
 
 // One row of the level table: reaching exactly `score` sets the tick interval and
 // the level text.
 struct Level {
     int score;
-    int tickInterval;  // ms
+    int tickInterval; // ms
     std::u16string_view text;
 };
 

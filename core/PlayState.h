@@ -16,15 +16,15 @@ namespace core {
 struct PlayState {
     std::array<DropSlot, geometry::kLaneCount> fruit = designSlots();
     Catcher car{geometry::kCatcherStart.left, geometry::kCatcherStart.top, geometry::kCatcherStart.width,
-                geometry::kCatcherStart.height};
+        geometry::kCatcherStart.height};
     int lane = 0;
     int kind = 0;
     int score = 0;
-    std::u16string scoreText = u"\uFF10";  // full-width zero until the first catch
-    int drops = 0;                         // fruit that fell past the bottom uncaught
+    std::u16string scoreText = u"\uFF10"; // full-width zero until the first catch
+    int drops = 0;                        // fruit that fell past the bottom uncaught
     std::u16string playerName;
     std::u16string levelText{kStartLevelText};
-    int tickInterval = kStartTickInterval;  // ms
+    int tickInterval = kStartTickInterval; // ms
     bool tickRunning = true;
     bool gameOver = false;
 

@@ -17,7 +17,7 @@ static_assert(kPickRange == kSpriteKindCount, "a pick must name a lane and a spr
 int randomPick(RandomSource& random)
 {
     const double r = random.next();
-    return static_cast<int>(r * kPickRange);  // the integer part: 0..5, since r < 1
+    return static_cast<int>(r * kPickRange); // the integer part: 0..5, since r < 1
 }
 
 void gameStart(PlayState& state, RandomSource& random, std::u16string enteredName)

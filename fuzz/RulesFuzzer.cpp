@@ -22,13 +22,25 @@
 namespace {
 
 constexpr float kDesignBottom = core::geometry::kClientHeight;
-constexpr int kMaxRun = 64;             // ticks in one run step
+constexpr int kMaxRun = 64; // ticks in one run step
 
 // Playfield bottoms that sit on the rules' edges, and some no window can have.
 constexpr std::array<float, 16> kSpecialBottoms{
-    0.0f, -0.0f, -1.0f, 1.0f, 6900.0f, 7065.0f, 7150.0f, 8650.0f, 8900.0f,
-    -1e30f, 1e30f, std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-    std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+    0.0f,
+    -0.0f,
+    -1.0f,
+    1.0f,
+    6900.0f,
+    7065.0f,
+    7150.0f,
+    8650.0f,
+    8900.0f,
+    -1e30f,
+    1e30f,
+    std::numeric_limits<float>::max(),
+    std::numeric_limits<float>::lowest(),
+    std::numeric_limits<float>::infinity(),
+    -std::numeric_limits<float>::infinity(),
     std::numeric_limits<float>::quiet_NaN(),
 };
 
@@ -36,12 +48,12 @@ constexpr std::array<float, 16> kSpecialBottoms{
 // one below 1 included.
 class FuzzedRandom : public core::RandomSource {
 public:
-    explicit FuzzedRandom(FuzzedDataProvider& data) : data_(data) {}
-    void seedFromClock() override { ++seeds; }
-    double next() override
+    explicit FuzzedRandom(FuzzedDataProvider& data)
+        : data_(data)
     {
-        return core::unitInterval(data_.ConsumeIntegral<std::uint64_t>());
     }
+    void seedFromClock() override { ++seeds; }
+    double next() override { return core::unitInterval(data_.ConsumeIntegral<std::uint64_t>()); }
     int seeds = 0;
 
 private:
@@ -74,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string raw = data.ConsumeRandomLengthString(32);
     std::u16string name;
     for (unsigned char c : raw)
-        name.push_back(c < 0x80 ? c : static_cast<char16_t>(0x3000 + c));  // some outside ASCII
+        name.push_back(c < 0x80 ? c : static_cast<char16_t>(0x3000 + c)); // some outside ASCII
     core::gameStart(state, random, name);
     check(invariants.afterStart(state, name));
     if (random.seeds != 1)
@@ -82,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     const auto tick = [&](float bottom) {
         if (!state.tickRunning)
-            return;  // the window's timer is off: no tick reaches the rules
+            return; // the window's timer is off: no tick reaches the rules
         const core::PlayState before = state;
         core::gameTick(state, random, bottom);
         check(invariants.afterTick(before, state, bottom));

@@ -12,7 +12,7 @@ using Colour = std::uint32_t;
 inline QColor toQColor(Colour bbggrr)
 {
     return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
-                  static_cast<int>((bbggrr >> 16) & 0xFF));
+        static_cast<int>((bbggrr >> 16) & 0xFF));
 }
 
 } // namespace platform

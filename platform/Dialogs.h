@@ -7,7 +7,7 @@ namespace platform {
 class Window;
 
 // Message box button codes: the program asks only Yes or No.
-enum class MsgBoxButtons { YesNo = 4 };  // Yes and No, Yes the default
+enum class MsgBoxButtons { YesNo = 4 }; // Yes and No, Yes the default
 
 // Message box results.
 inline constexpr int kYes = 6;

@@ -8,9 +8,9 @@ namespace platform {
 // The display servers the desktop session offers, as its environment names them,
 // and the window-system plugin the program starts on.
 struct DisplaySession {
-    std::string display;         // DISPLAY: an X server, Xwayland included
-    std::string waylandDisplay;  // WAYLAND_DISPLAY
-    std::string userPlatform;    // QT_QPA_PLATFORM, as the user set it
+    std::string display;        // DISPLAY: an X server, Xwayland included
+    std::string waylandDisplay; // WAYLAND_DISPLAY
+    std::string userPlatform;   // QT_QPA_PLATFORM, as the user set it
 
     static DisplaySession fromEnvironment();
 

@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-constexpr qreal kLargestCachedGlyph = 64;  // device pixels; larger glyphs are outlines
+constexpr qreal kLargestCachedGlyph = 64; // device pixels; larger glyphs are outlines
 // FreeType's synthetic bold: strokes a 24th of the em wider.
 constexpr qreal kEmboldenPerEm = 1.0 / 24;
 
@@ -53,16 +53,16 @@ void drawEmboldenedOutlines(QPainter& painter, const QTextLayout& layout, const 
         for (qsizetype i = 0; i < glyphs.size(); ++i)
             outlines.addPath(rawFont.pathForGlyph(glyphs[i]).translated(positions[i]));
         painter.fillPath(outlines, colour);
-        painter.strokePath(outlines, QPen(colour, rawFont.pixelSize() * kEmboldenPerEm, Qt::SolidLine, Qt::RoundCap,
-                                          Qt::RoundJoin));
+        painter.strokePath(
+            outlines, QPen(colour, rawFont.pixelSize() * kEmboldenPerEm, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     if (font.underline()) {
         const QFontMetricsF metrics(font);
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
             const qreal y = line.y() + line.ascent() + metrics.underlinePos();
-            painter.fillRect(QRectF(line.x(), y - metrics.lineWidth() / 2, line.naturalTextWidth(), metrics.lineWidth()),
-                             colour);
+            painter.fillRect(
+                QRectF(line.x(), y - metrics.lineWidth() / 2, line.naturalTextWidth(), metrics.lineWidth()), colour);
         }
     }
     painter.restore();

@@ -11,7 +11,7 @@ namespace platform {
 struct FontStyle {
     std::u16string face;
     float points = 9;
-    int weight = 400;  // 400 regular, 700 bold
+    int weight = 400; // 400 regular, 700 bold
     bool italic = false;
     bool underline = false;
 };

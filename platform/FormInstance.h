@@ -12,11 +12,9 @@ namespace platform {
 // design layout, runs its load event and only then makes it visible and active; a
 // show while it exists only brings it to the front. After the window was closed
 // through its frame, the next show creates it anew.
-template <class W>
-class FormInstance {
+template <class W> class FormInstance {
 public:
-    template <class... Args>
-    W* show(Args&&... designArgs)
+    template <class... Args> W* show(Args&&... designArgs)
     {
         Program::dispatch([&] {
             if (!window_) {

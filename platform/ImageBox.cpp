@@ -10,7 +10,10 @@
 namespace platform {
 
 ImageBox::ImageBox(Window& owner, core::TwipRect place, bool stretch, Picture picture)
-    : QWidget(&owner), place_(place), stretch_(stretch), picture_(std::move(picture))
+    : QWidget(&owner)
+    , place_(place)
+    , stretch_(stretch)
+    , picture_(std::move(picture))
 {
     // Nothing but the picture's opaque pixels is painted: what lies behind shows.
     setAutoFillBackground(false);

@@ -33,7 +33,7 @@ public:
     void setShown(bool shown);
     bool shown() const { return !isHidden(); }
 
-    void moveTo(float left, float top);  // twips
+    void moveTo(float left, float top); // twips
     float left() const { return place_.left; }
     float top() const { return place_.top; }
     float boxWidth() const { return place_.width; }
@@ -44,7 +44,7 @@ protected:
 
 private:
     void applyGeometry();
-    QSize shownSize() const;  // logical pixels
+    QSize shownSize() const; // logical pixels
 
     core::TwipRect place_;
     bool stretch_;

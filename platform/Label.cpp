@@ -36,8 +36,8 @@ QString visiblePrefix(const std::u16string& caption, QSize size, const QFont& fo
 {
     const qreal lineHeight = std::max<qreal>(1.0, QFontMetricsF(font).height());
     const auto lines = static_cast<qsizetype>(std::ceil(size.height() / lineHeight)) + 1;
-    const qsizetype limit =
-        std::max(kMinLaidOutCharacters, kCharactersPerPixel * (std::max(size.width(), 0) + 1) * lines);
+    const qsizetype limit
+        = std::max(kMinLaidOutCharacters, kCharactersPerPixel * (std::max(size.width(), 0) + 1) * lines);
     auto length = static_cast<qsizetype>(caption.size());
     if (length > limit) {
         length = limit;
@@ -74,7 +74,8 @@ void layOut(QTextLayout& layout, const QString& text, const QFont& font, QSizeF 
 } // namespace
 
 Label::Label(Window& owner, core::TwipRect place, std::u16string caption, FontStyle font)
-    : QWidget(&owner), caption_(std::move(caption))
+    : QWidget(&owner)
+    , caption_(std::move(caption))
 {
     setFocusPolicy(Qt::NoFocus);
     // The toolkit's label colours, not those the window's back colour passes down.
@@ -193,7 +194,7 @@ void Label::changeEvent(QEvent* event)
 void Label::relayout()
 {
     layOut(layout_, visiblePrefix(caption_, size(), font()), font(), size());
-    deviceScale_ = 0;  // laid out again for the device at the next scaled paint
+    deviceScale_ = 0; // laid out again for the device at the next scaled paint
 }
 
 } // namespace platform

@@ -29,7 +29,7 @@ public:
 
     void setForeColour(Colour colour);
     void setBackColour(Colour colour);
-    void setTransparent(bool transparent);  // no back fill: what lies behind shows
+    void setTransparent(bool transparent); // no back fill: what lies behind shows
 
     // The click event.
     Handler onClick;
@@ -45,10 +45,10 @@ private:
     void relayout();
 
     std::u16string caption_;
-    QTextLayout layout_;        // in logical pixels
-    QTextLayout deviceLayout_;  // in device pixels, for a scaled screen
-    qreal deviceScale_ = 0;     // the scale deviceLayout_ was made for; 0: none yet
-    bool deviceBold_ = false;   // deviceLayout_ is drawn emboldened by the label itself
+    QTextLayout layout_;       // in logical pixels
+    QTextLayout deviceLayout_; // in device pixels, for a scaled screen
+    qreal deviceScale_ = 0;    // the scale deviceLayout_ was made for; 0: none yet
+    bool deviceBold_ = false;  // deviceLayout_ is drawn emboldened by the label itself
     bool transparent_ = false;
 };
 

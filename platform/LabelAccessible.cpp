@@ -6,7 +6,10 @@
 
 namespace platform {
 
-LabelAccessible::LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+LabelAccessible::LabelAccessible(Label* label)
+    : QAccessibleWidget(label, QAccessible::StaticText)
+{
+}
 
 QString LabelAccessible::text(QAccessible::Text kind) const
 {

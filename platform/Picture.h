@@ -13,7 +13,7 @@ namespace platform {
 // pixels measures what its plain art measures.
 class Picture {
 public:
-    Picture() = default;  // no picture: draws nothing
+    Picture() = default; // no picture: draws nothing
 
     // Decodes an embedded picture (a Qt resource path such as ":/pictures/apple.gif").
     static Picture fromResource(const char* resourcePath);
@@ -25,8 +25,8 @@ public:
 
     bool isNull() const { return pixmap_.isNull(); }
     QSize size() const { return pixmap_.deviceIndependentSize().toSize(); }
-    int width() const { return size().width(); }    // logical pixels
-    int height() const { return size().height(); }  // logical pixels
+    int width() const { return size().width(); }   // logical pixels
+    int height() const { return size().height(); } // logical pixels
     const QPixmap& pixmap() const { return pixmap_; }
 
     // The pixels for a paint device of `devicePixelRatio` at `logicalSize`: the
@@ -48,7 +48,10 @@ public:
     bool sharesPixelsWith(const Picture& other) const { return pixmap_.cacheKey() == other.pixmap_.cacheKey(); }
 
 private:
-    explicit Picture(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
+    explicit Picture(QPixmap pixmap)
+        : pixmap_(std::move(pixmap))
+    {
+    }
     bool fits(QSize deviceSize, qreal devicePixelRatio) const;
     QPixmap scaledTo(QSize deviceSize, qreal devicePixelRatio) const;
 

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-Timer::Timer(Window& owner, int intervalMs, bool enabled) : QObject(&owner)
+Timer::Timer(Window& owner, int intervalMs, bool enabled)
+    : QObject(&owner)
 {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(intervalMs);

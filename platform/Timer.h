@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QTimer>
 
-
 namespace platform {
 
 class Window;

@@ -9,8 +9,8 @@ namespace platform {
 ToolkitTranslation::ToolkitTranslation(const QLocale& language)
 {
     // Tries each of the language's names in turn (ja_JP, then ja).
-    loaded_ = translator_.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    loaded_ = translator_.load(
+        language, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (loaded_)
         QCoreApplication::installTranslator(&translator_);
 }

@@ -9,8 +9,14 @@ namespace platform {
 inline constexpr float kTwipsPerPixel = 15.0f;
 
 // Nearest whole logical pixel; -350 twips is -23 px, 250 twips 17 px.
-inline int toPixels(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+inline int toPixels(float twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
 
-inline float toTwips(int pixels) { return static_cast<float>(pixels) * kTwipsPerPixel; }
+inline float toTwips(int pixels)
+{
+    return static_cast<float>(pixels) * kTwipsPerPixel;
+}
 
 } // namespace platform

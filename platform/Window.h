@@ -60,7 +60,7 @@ private:
     void takeFocusOnlyWithoutControls();
 
     Picture picture_;
-    int lastClientHeight_;  // pixels
+    int lastClientHeight_; // pixels
 };
 
 // Qt's key and modifiers as a virtual-key code; 0 for a key that has none.

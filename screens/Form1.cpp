@@ -19,7 +19,6 @@ constexpr platform::Colour kWhite = 0x00FFFFFF;
 constexpr platform::Colour kYellow = 0x0000FFFF;
 constexpr platform::Colour kBlack = 0x00000000;
 
-
 struct LabelDesign {
     core::TwipRect place;
     std::u16string_view caption;
@@ -34,13 +33,14 @@ struct LabelDesign {
 // Front to back; none of them overlap.
 constexpr LabelDesign kLabel1{{480, 2640, 5775, 735}, u"クワンテラ", 36, 700, true, true, kGreen, kWhite};
 constexpr LabelDesign kLabel2{{4800, 5040, 1815, 255}, u"＠Velkaro presents", 9, 400, false, false, kYellow, kBlack};
-constexpr LabelDesign kLabel3{{1920, 3600, 3135, 375}, u"↑クリックしてください↑", 14.25f, 700, false, false, kGreen, kWhite};
+constexpr LabelDesign kLabel3{
+    {1920, 3600, 3135, 375}, u"↑クリックしてください↑", 14.25f, 700, false, false, kGreen, kWhite};
 
 platform::Label* makeLabel(platform::Window& owner, const LabelDesign& design)
 {
-    auto* label = new platform::Label(
-        owner, design.place, std::u16string(design.caption),
-        platform::FontStyle{std::u16string(kDesignFace), design.points, design.weight, design.italic, design.underline});
+    auto* label = new platform::Label(owner, design.place, std::u16string(design.caption),
+        platform::FontStyle{
+            std::u16string(kDesignFace), design.points, design.weight, design.italic, design.underline});
     label->setForeColour(design.fore);
     label->setBackColour(design.back);
     return label;
@@ -61,7 +61,8 @@ Form1::Form1(Forms& forms)
 
 void Form1::Label1_Click()
 {
-    answer = static_cast<std::int16_t>(platform::msgBox(u"はじめる？", platform::MsgBoxButtons::YesNo, u"Welcome", this));
+    answer
+        = static_cast<std::int16_t>(platform::msgBox(u"はじめる？", platform::MsgBoxButtons::YesNo, u"Welcome", this));
     if (answer == platform::kYes)
         forms_.form2.show(forms_);
     else

@@ -20,11 +20,11 @@ public:
     // Asks whether to start; Yes shows the play window, anything else ends the program.
     void Label1_Click();
 
-    platform::Label* Label1;  // the title, the start control
-    platform::Label* Label2;  // credit line
-    platform::Label* Label3;  // click prompt
+    platform::Label* Label1; // the title, the start control
+    platform::Label* Label2; // credit line
+    platform::Label* Label3; // click prompt
 
-    std::int16_t answer = 0;  // result of the most recent start question
+    std::int16_t answer = 0; // result of the most recent start question
 
 private:
     Forms& forms_;

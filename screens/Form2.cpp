@@ -67,15 +67,15 @@ constexpr float kScreenLeft = 1350;
 constexpr float kScreenTop = 1455;
 
 // The rules, one caption wrapped at the label's width; U+3000 is the ideographic space.
-const std::u16string kRulesText = std::u16string(5, u'\u3000') + u"ルール"
-    + std::u16string(5, u'\u3000') + u"果物だけをキャッチしてください。"
-    + std::u16string(8, u'\u3000') + u"間違えて動物をキャッチすると３点減点されます。"
-    + u" " + std::u16string(12, u'\u3000') + u"０点未満、もしくは果物を３回落とした場合、ゲーム終了です。";
+const std::u16string kRulesText = std::u16string(5, u'\u3000') + u"ルール" + std::u16string(5, u'\u3000')
+    + u"果物だけをキャッチしてください。" + std::u16string(8, u'\u3000')
+    + u"間違えて動物をキャッチすると３点減点されます。" + u" " + std::u16string(12, u'\u3000')
+    + u"０点未満、もしくは果物を３回落とした場合、ゲーム終了です。";
 
 struct LabelDesign {
     std::u16string_view caption;
     float points;
-    std::optional<platform::Colour> back;  // none: the toolkit's label colour
+    std::optional<platform::Colour> back; // none: the toolkit's label colour
 };
 
 // By label number; all bold, in the window's Japanese face.
@@ -93,8 +93,8 @@ const std::array<LabelDesign, 8> kLabels{{
 } // namespace
 
 Form2::Form2(Forms& forms)
-    : platform::Window(u"Form1", {kScreenLeft, kScreenTop, core::geometry::kClientWidth, core::geometry::kClientHeight},
-                       kLightGrey)
+    : platform::Window(
+        u"Form1", {kScreenLeft, kScreenTop, core::geometry::kClientWidth, core::geometry::kClientHeight}, kLightGrey)
     , Timer1(new platform::Timer(*this, core::kStartTickInterval, true))
     , forms_(forms)
 {
@@ -109,7 +109,7 @@ void Form2::buildDesignLayout()
         case Control::Label: {
             const LabelDesign& design = kLabels[row.index];
             auto* label = new platform::Label(*this, row.place, std::u16string(design.caption),
-                                              platform::FontStyle{std::u16string(kDesignFace), design.points, 700, false, false});
+                platform::FontStyle{std::u16string(kDesignFace), design.points, 700, false, false});
             if (design.back)
                 label->setBackColour(*design.back);
             labelNumber(row.index) = label;
@@ -117,7 +117,8 @@ void Form2::buildDesignLayout()
         }
         case Control::Fruit:
             // No picture until its first turn in play; stretched like the sprites it shows.
-            fruit[row.index] = new platform::ImageBox(*this, row.place, assets::binding(assets::PictureId::Apple).stretch);
+            fruit[row.index]
+                = new platform::ImageBox(*this, row.place, assets::binding(assets::PictureId::Apple).stretch);
             break;
         case Control::Furutu1:
             furutu1[row.index] = boundImageBox(*this, row.place, assets::spritePicture(row.index));
@@ -134,7 +135,8 @@ void Form2::buildDesignLayout()
 
 platform::Label*& Form2::labelNumber(int number)
 {
-    const std::array<platform::Label**, 8> byNumber{nullptr, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
+    const std::array<platform::Label**, 8> byNumber{
+        nullptr, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
     return *byNumber.at(number);
 }
 

@@ -11,7 +11,7 @@ namespace platform {
 class ImageBox;
 class Label;
 class Timer;
-}
+} // namespace platform
 
 namespace screens {
 
@@ -36,17 +36,17 @@ public:
     core::PlayState state;
 
     platform::Timer* Timer1;
-    std::array<platform::ImageBox*, core::geometry::kLaneCount> fruit{};  // drop slots, index = lane
+    std::array<platform::ImageBox*, core::geometry::kLaneCount> fruit{}; // drop slots, index = lane
     std::array<platform::ImageBox*, core::kSpriteKindCount> furutu1{};   // sprite bank, index = kind
     platform::ImageBox* car = nullptr;
-    platform::ImageBox* Image1 = nullptr;  // the playfield background, Image1(0)
-    platform::Label* Label1 = nullptr;  // "只今のLv"
-    platform::Label* Label2 = nullptr;  // the level
-    platform::Label* Label3 = nullptr;  // "得点"
-    platform::Label* Label4 = nullptr;  // the score
-    platform::Label* Label5 = nullptr;  // "プレーヤー"
-    platform::Label* Label6 = nullptr;  // the player's name
-    platform::Label* Label7 = nullptr;  // the rules
+    platform::ImageBox* Image1 = nullptr; // the playfield background, Image1(0)
+    platform::Label* Label1 = nullptr;    // "只今のLv"
+    platform::Label* Label2 = nullptr;    // the level
+    platform::Label* Label3 = nullptr;    // "得点"
+    platform::Label* Label4 = nullptr;    // the score
+    platform::Label* Label5 = nullptr;    // "プレーヤー"
+    platform::Label* Label6 = nullptr;    // the player's name
+    platform::Label* Label7 = nullptr;    // the rules
 
 private:
     platform::Label*& labelNumber(int number);

@@ -23,7 +23,7 @@ Form3::Form3()
     : platform::Window(u"Form3", {4500, 4065, 6585, 4500}, std::nullopt)
     , Command2(new platform::PushButton(*this, {2760, 2520, 975, 1455}, u"おわる"))
     , Label1(new platform::Label(*this, {1200, 600, 4335, 735}, u"GAME OVER",
-                                 platform::FontStyle{std::u16string(kDesignFace), 36, 400, false, false}))
+          platform::FontStyle{std::u16string(kDesignFace), 36, 400, false, false}))
     , Image1(ownImageBox(*this, {0, 0, 6750, 6000}, assets::PictureId::GameOver))
 {
     Label1->setTransparent(true);

@@ -6,7 +6,7 @@ namespace platform {
 class ImageBox;
 class Label;
 class PushButton;
-}
+} // namespace platform
 
 namespace screens {
 
@@ -19,9 +19,9 @@ public:
     // Ends the program: every window closes at once.
     void Command2_Click();
 
-    platform::PushButton* Command2;  // "おわる", the only control that takes the focus
-    platform::Label* Label1;         // "GAME OVER", transparent
-    platform::ImageBox* Image1;      // the picture at its own size
+    platform::PushButton* Command2; // "おわる", the only control that takes the focus
+    platform::Label* Label1;        // "GAME OVER", transparent
+    platform::ImageBox* Image1;     // the picture at its own size
 };
 
 } // namespace screens

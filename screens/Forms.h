@@ -16,15 +16,18 @@ class Form3;
 // play window's games draw from.
 class Forms {
 public:
-    explicit Forms(core::RandomSource& random) : random(random) {}
+    explicit Forms(core::RandomSource& random)
+        : random(random)
+    {
+    }
 
     // The program's first action: open the title window.
     void start();
 
     core::RandomSource& random;
-    platform::FormInstance<Form1> form1;  // title
-    platform::FormInstance<Form2> form2;  // play
-    platform::FormInstance<Form3> form3;  // game over
+    platform::FormInstance<Form1> form1; // title
+    platform::FormInstance<Form2> form2; // play
+    platform::FormInstance<Form3> form3; // game over
 };
 
 } // namespace screens

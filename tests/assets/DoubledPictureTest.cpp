@@ -30,7 +30,7 @@ constexpr double kPaler = 20.0;
 // Pixels with alpha strictly between these count as part of an anti-aliased edge.
 constexpr int kFaint = 12;
 constexpr int kNearlyOpaque = 243;
-constexpr double kCrispEdge = 1.5;  // partly transparent pixels per pixel of outline
+constexpr double kCrispEdge = 1.5; // partly transparent pixels per pixel of outline
 
 struct Doubled {
     PictureId id;
@@ -76,7 +76,7 @@ std::vector<Doubled> picturesWhere(bool sprite)
 {
     std::vector<Doubled> kept;
     std::copy_if(kPictures.begin(), kPictures.end(), std::back_inserter(kept),
-                 [sprite](const Doubled& picture) { return picture.sprite == sprite; });
+        [sprite](const Doubled& picture) { return picture.sprite == sprite; });
     return kept;
 }
 
@@ -96,8 +96,8 @@ QImage argb(const QString& path)
 
 QImage pictureAt(const SpriteAtScale& sprite)
 {
-    return argb(sprite.scale == 1 ? QString::fromLatin1(assets::resourcePath(sprite.picture.id))
-                                  : resource2x(sprite.picture));
+    return argb(
+        sprite.scale == 1 ? QString::fromLatin1(assets::resourcePath(sprite.picture.id)) : resource2x(sprite.picture));
 }
 
 bool seeThrough(const QImage& image, int x, int y)
@@ -109,8 +109,8 @@ bool seeThrough(const QImage& image, int x, int y)
 bool onOutline(const QImage& image, int x, int y)
 {
     return !seeThrough(image, x, y)
-           && (seeThrough(image, x - 1, y) || seeThrough(image, x + 1, y) || seeThrough(image, x, y - 1)
-               || seeThrough(image, x, y + 1));
+        && (seeThrough(image, x - 1, y) || seeThrough(image, x + 1, y) || seeThrough(image, x, y - 1)
+            || seeThrough(image, x, y + 1));
 }
 
 // How wide the anti-aliased edge is: its partly transparent pixels per outline pixel.
@@ -253,7 +253,7 @@ TEST_P(IconFile, IsASquarePngWithAlphaAroundTheApple)
 }
 
 INSTANTIATE_TEST_SUITE_P(IconSet, IconFile, testing::Values(KUWANTERA_ICON_SIZES),
-                         [](const testing::TestParamInfo<int>& info) { return "size" + std::to_string(info.param); });
+    [](const testing::TestParamInfo<int>& info) { return "size" + std::to_string(info.param); });
 
 TEST(IconSet, DrawsTheLargeIconsWithAnEdgeAboutAPixelWide)
 {

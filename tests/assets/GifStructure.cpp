@@ -15,7 +15,10 @@ constexpr unsigned char kTransparentFlag = 0x01;
 
 class Reader {
 public:
-    explicit Reader(const QByteArray& bytes) : bytes_(bytes) {}
+    explicit Reader(const QByteArray& bytes)
+        : bytes_(bytes)
+    {
+    }
 
     bool has(int count) const { return at_ + count <= bytes_.size(); }
     int byte() { return has(1) ? static_cast<unsigned char>(bytes_[at_++]) : -1; }
@@ -53,7 +56,7 @@ GifStructure GifStructure::parse(const QByteArray& bytes)
     gif.width = reader.word();
     gif.height = reader.word();
     const int packed = reader.byte();
-    reader.skip(2);  // background colour index, pixel aspect ratio
+    reader.skip(2); // background colour index, pixel aspect ratio
     gif.globalTable = (packed & kTableFlag) != 0;
     if (gif.globalTable) {
         gif.globalTableSize = 1 << ((packed & kTableSizeBits) + 1);
@@ -78,7 +81,7 @@ GifStructure GifStructure::parse(const QByteArray& bytes)
             if (label == kGraphicControl) {
                 const int size = reader.byte();
                 const int flags = reader.byte();
-                reader.skip(2);  // delay
+                reader.skip(2); // delay
                 const int index = reader.byte();
                 reader.skip(size - 4);
                 ++gif.controlCount;
@@ -102,7 +105,7 @@ GifStructure GifStructure::parse(const QByteArray& bytes)
         pendingControl.reset();
         if (image.localTable)
             reader.skip(3 * (1 << ((flags & kTableSizeBits) + 1)));
-        reader.skip(1);  // LZW minimum code size
+        reader.skip(1); // LZW minimum code size
         if (!reader.skipSubBlocks())
             return gif;
         gif.images.push_back(image);

@@ -21,10 +21,10 @@ struct GifStructure {
         int height = 0;
         bool localTable = false;
         bool interlaced = false;
-        std::optional<Control> control;  // the graphic control extension just before it
+        std::optional<Control> control; // the graphic control extension just before it
     };
 
-    std::string version;  // "GIF89a" or "GIF87a"
+    std::string version; // "GIF89a" or "GIF87a"
     int width = 0;
     int height = 0;
     bool globalTable = false;
@@ -32,7 +32,7 @@ struct GifStructure {
     std::vector<QRgb> palette;
     int controlCount = 0;
     std::vector<Image> images;
-    bool complete = false;  // every block read up to the trailer
+    bool complete = false; // every block read up to the trailer
 
     static GifStructure parse(const QByteArray& bytes);
 };

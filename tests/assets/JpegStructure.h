@@ -15,10 +15,10 @@ struct JpegStructure {
 
     bool startOfImage = false;
     bool jfif = false;
-    int densityUnits = -1;  // 0 none, 1 dots per inch, 2 dots per cm
+    int densityUnits = -1; // 0 none, 1 dots per inch, 2 dots per cm
     int xDensity = 0;
     int yDensity = 0;
-    std::vector<int> frameMarkers;  // every SOFn marker met, e.g. 0xc0 for baseline
+    std::vector<int> frameMarkers; // every SOFn marker met, e.g. 0xc0 for baseline
     int precision = 0;
     int width = 0;
     int height = 0;

@@ -1,8 +1,8 @@
 // The ten embedded pictures: each decodes from the program itself to its stated size,
 // and its stored bytes have the format facts the screens and the decoder rely on.
 #include "GifStructure.h"
-#include "PictureChecks.h"
 #include "JpegStructure.h"
+#include "PictureChecks.h"
 
 #include "assets/Pictures.h"
 #include "core/SpriteKind.h"
@@ -67,10 +67,22 @@ std::vector<StatedPicture> picturesWhere(bool (*keep)(const StatedPicture&))
     return kept;
 }
 
-bool isGif(const StatedPicture& picture) { return picture.format == Format::Gif; }
-bool isJpeg(const StatedPicture& picture) { return picture.format == Format::Jpeg; }
-bool isSprite(const StatedPicture& picture) { return picture.transparentIndex != kNoTransparency; }
-bool isOpaque(const StatedPicture& picture) { return picture.transparentIndex == kNoTransparency; }
+bool isGif(const StatedPicture& picture)
+{
+    return picture.format == Format::Gif;
+}
+bool isJpeg(const StatedPicture& picture)
+{
+    return picture.format == Format::Jpeg;
+}
+bool isSprite(const StatedPicture& picture)
+{
+    return picture.transparentIndex != kNoTransparency;
+}
+bool isOpaque(const StatedPicture& picture)
+{
+    return picture.transparentIndex == kNoTransparency;
+}
 
 QByteArray storedBytes(PictureId id)
 {
@@ -195,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(PictureSet, OpaquePicture, testing::ValuesIn(picturesWh
 
 TEST(PictureTable, GivesEachSpriteKindThePictureOfItsFigure)
 {
-    const std::array<std::string, core::kSpriteKindCount> figures{"apple", "banana", "pear",
-                                                                  "gorilla", "rhinoceros", "elephant"};
+    const std::array<std::string, core::kSpriteKindCount> figures{
+        "apple", "banana", "pear", "gorilla", "rhinoceros", "elephant"};
     for (int kind = 0; kind < core::kSpriteKindCount; ++kind) {
         const std::string resource = assets::resourcePath(assets::spritePicture(kind));
         EXPECT_EQ(resource, ":/pictures/" + figures[static_cast<std::size_t>(kind)] + ".gif") << "kind " << kind;
@@ -214,7 +226,7 @@ TEST(PictureTable, BindsEveryPictureOnceWithItsOwnResource)
 {
     for (const StatedPicture& stated : kStatedPictures) {
         const auto count = std::count_if(assets::kPictureTable.begin(), assets::kPictureTable.end(),
-                                         [&stated](const assets::PictureBinding& row) { return row.id == stated.id; });
+            [&stated](const assets::PictureBinding& row) { return row.id == stated.id; });
         EXPECT_EQ(count, 1) << stated.name;
         const std::string suffix = stated.format == Format::Gif ? ".gif" : ".jpg";
         EXPECT_EQ(assets::resourcePath(stated.id), ":/pictures/" + std::string(stated.name) + suffix);

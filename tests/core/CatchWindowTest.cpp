@@ -11,11 +11,14 @@ namespace {
 struct LaneWindow {
     std::string name;
     int lane;
-    bool afterFirstObject;  // lane 0 only: its second object, from the lane start 690
+    bool afterFirstObject; // lane 0 only: its second object, from the lane start 690
     std::vector<float> catchingLefts;
 };
 
-void PrintTo(const LaneWindow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const LaneWindow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 // Catcher lefts reachable from the start by whole key steps that catch, per lane.
 const LaneWindow kLaneWindows[] = {
@@ -55,8 +58,8 @@ TEST_P(CatchWindow, CatchesOnlyFromTheListedCatcherLefts)
     EXPECT_EQ(catching, row.catchingLefts);
 }
 
-INSTANTIATE_TEST_SUITE_P(PerLane, CatchWindow, testing::ValuesIn(kLaneWindows),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    PerLane, CatchWindow, testing::ValuesIn(kLaneWindows), [](const auto& info) { return info.param.name; });
 
 TEST(CatchWindowEdges, ACatcherLeftEqualToTheSlotLeftDoesNotCatch)
 {
@@ -87,7 +90,7 @@ TEST(CatchWindowEdges, ASlotBottomOnTheCatcherTopIsNotCaughtAndOneTwipLowerIs)
     for (const Case& c : {Case{6815, false}, Case{6816, true}}) {
         GameDriver game;
         game.start({3, 0});
-        game.state.fruit[3].top = c.topBeforeTick;  // falls to 7065 or 7066: bottom 7800 or 7801
+        game.state.fruit[3].top = c.topBeforeTick; // falls to 7065 or 7066: bottom 7800 or 7801
         game.tick();
         EXPECT_EQ(game.state.score == 1, c.caught) << "top before the tick " << c.topBeforeTick;
     }

@@ -51,7 +51,7 @@ TEST(CatcherMovement, NothingBoundsTheTravel)
     game.press(core::kKeyLeft, 32);
     EXPECT_EQ(game.state.car.left, -40.0f);
     game.press(core::kKeyRight, 32 + 37);
-    EXPECT_EQ(game.state.car.left, 7550.0f);  // past the playfield's right edge, 7455
+    EXPECT_EQ(game.state.car.left, 7550.0f); // past the playfield's right edge, 7455
     game.press(core::kKeyRight, 100);
     EXPECT_EQ(game.state.car.left, 18550.0f);
     game.press(core::kKeyLeft);

@@ -18,7 +18,7 @@ TEST(Fall, TheObjectDrops250TwipsATickAndIsMissedOnTheThirtyEighthTick)
         ASSERT_EQ(slot.shownKind, 1) << "tick " << n;
         ASSERT_EQ(game.state.drops, 0) << "tick " << n;
     }
-    game.tick();  // top 8900 is past the bottom
+    game.tick(); // top 8900 is past the bottom
     EXPECT_FALSE(game.state.fruit[2].visible);
     EXPECT_EQ(game.state.fruit[2].top, -600.0f);
     EXPECT_EQ(game.state.drops, 1);

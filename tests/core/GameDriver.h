@@ -14,14 +14,14 @@
 // ticks at a given playfield bottom, arrow keys between the ticks.
 class GameDriver {
 public:
-    static constexpr float kDesignBottom = core::geometry::kClientHeight;  // 8670 twips
+    static constexpr float kDesignBottom = core::geometry::kClientHeight; // 8670 twips
     static constexpr float kStartLeft = core::geometry::kCatcherStart.left;
     // 40 key steps right of the start: right of every lane's catch window.
     static constexpr float kAwayLeft = kStartLeft + 40 * core::geometry::kKeyStep;
 
     // What became of the object in play.
     struct Fall {
-        int ticks = 0;  // ticks until its slot was hidden; 0 when it never was
+        int ticks = 0; // ticks until its slot was hidden; 0 when it never was
         bool caught = false;
     };
 

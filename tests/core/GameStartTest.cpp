@@ -16,7 +16,10 @@ struct EnteredName {
     std::u16string text;
 };
 
-void PrintTo(const EnteredName& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const EnteredName& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 } // namespace
 
@@ -34,19 +37,15 @@ TEST_P(GameStartName, StoresTheNameUnchangedAndSetsOnlyLaneAndKind)
     random.addPicks({4, 2});
     core::gameStart(state, random, GetParam().text);
     EXPECT_EQ(state, expected);
-    EXPECT_EQ(state.playerName, GetParam().text);  // also where describe would blur it
+    EXPECT_EQ(state.playerName, GetParam().text); // also where describe would blur it
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, GameStartName,
-    testing::Values(EnteredName{"Empty", u""},
-                    EnteredName{"Japanese", u"山田\u3000花子"},
-                    EnteredName{"Long", std::u16string(20000, u'あ')},
-                    EnteredName{"SurrogatePair", u"\U0001F34E"},
-                    EnteredName{"LoneHighSurrogate", std::u16string(1, char16_t{0xD83C})},
-                    EnteredName{"LoneLowSurrogateAfterText", u"ab" + std::u16string(1, char16_t{0xDF4E})},
-                    EnteredName{"EmbeddedNul", std::u16string(u"a\0b", 3)},
-                    EnteredName{"Spaces", u"  "}),
+INSTANTIATE_TEST_SUITE_P(Names, GameStartName,
+    testing::Values(EnteredName{"Empty", u""}, EnteredName{"Japanese", u"山田\u3000花子"},
+        EnteredName{"Long", std::u16string(20000, u'あ')}, EnteredName{"SurrogatePair", u"\U0001F34E"},
+        EnteredName{"LoneHighSurrogate", std::u16string(1, char16_t{0xD83C})},
+        EnteredName{"LoneLowSurrogateAfterText", u"ab" + std::u16string(1, char16_t{0xDF4E})},
+        EnteredName{"EmbeddedNul", std::u16string(u"a\0b", 3)}, EnteredName{"Spaces", u"  "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameStart, SeedsOnceBeforeDrawingThenPicksLaneThenKind)
@@ -75,7 +74,7 @@ TEST(GameStart, TurnsTheTickOn)
 TEST(GameStart, KeepsWhatAnEarlierTickChanged)
 {
     GameDriver game;
-    game.tick();  // lane 0, kind 0, slot 0 from its design place
+    game.tick(); // lane 0, kind 0, slot 0 from its design place
     core::PlayState expected = game.state;
     expected.fruit[0] = core::DropSlot{960, -350, 735, 735, true, 0};
     expected.playerName = u"プレイヤー";

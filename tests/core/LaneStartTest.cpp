@@ -41,8 +41,7 @@ TEST_P(TickSlots, OnlyTheCurrentLanesSlotChangesInATick)
         game.tick();
         for (int other = 0; other < core::geometry::kLaneCount; ++other) {
             if (other != lane) {
-                ASSERT_EQ(game.state.fruit[other], before[other])
-                    << "slot " << other << " on tick " << n;
+                ASSERT_EQ(game.state.fruit[other], before[other]) << "slot " << other << " on tick " << n;
             }
         }
         ASSERT_NE(game.state.fruit[lane], before[lane]) << "tick " << n;

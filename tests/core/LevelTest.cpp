@@ -9,7 +9,7 @@ namespace {
 
 struct LevelShown {
     std::u16string text;
-    int interval;  // ms
+    int interval; // ms
 
     bool operator==(const LevelShown&) const = default;
 };
@@ -19,7 +19,10 @@ void PrintTo(const LevelShown& level, std::ostream* out)
     *out << std::string(level.text.begin(), level.text.end()) << " at " << level.interval << " ms";
 }
 
-LevelShown levelOf(const core::PlayState& state) { return {state.levelText, state.tickInterval}; }
+LevelShown levelOf(const core::PlayState& state)
+{
+    return {state.levelText, state.tickInterval};
+}
 
 // On the way up, one fruit at a time, every threshold is met when it is reached.
 LevelShown levelOnTheWayUp(int score)
@@ -44,7 +47,7 @@ TEST(Level, RisesOnTheCatchesThatReach5_10_20_30_40AndStaysMaxAbove)
     GameDriver game;
     game.start({3, 0});
     for (int n = 0; n < 60; ++n)
-        game.random.addPicks({3, n % 3});  // fruit after fruit in lane 3
+        game.random.addPicks({3, n % 3}); // fruit after fruit in lane 3
     for (int score = 1; score <= 60; ++score) {
         const LevelShown before = levelOf(game.state);
         game.tick(30);
@@ -62,7 +65,10 @@ struct AnimalCatch {
     LevelShown levelAfter;
 };
 
-void PrintTo(const AnimalCatch& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const AnimalCatch& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class LevelAfterAnimal : public testing::TestWithParam<AnimalCatch> {};
 
@@ -82,10 +88,8 @@ TEST_P(LevelAfterAnimal, FollowsTheLevelTable)
     EXPECT_EQ(levelOf(game.state), row.levelAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LevelAfterAnimal,
-    testing::Values(
-        AnimalCatch{"From8AtLevel3To5SetsLevel2Again", 8, {u"3", 60}, {u"2", 80}},
+INSTANTIATE_TEST_SUITE_P(Table, LevelAfterAnimal,
+    testing::Values(AnimalCatch{"From8AtLevel3To5SetsLevel2Again", 8, {u"3", 60}, {u"2", 80}},
         AnimalCatch{"From13AtLevelMaxTo10SetsLevel3", 13, {u"MAX", 30}, {u"3", 60}},
         AnimalCatch{"From23AtLevelMaxTo20SetsLevel4", 23, {u"MAX", 30}, {u"4", 50}},
         AnimalCatch{"From33AtLevelMaxTo30SetsLevel5", 33, {u"MAX", 30}, {u"5", 40}},

@@ -16,13 +16,12 @@
 
 namespace {
 
-constexpr int kTickLimit = 50000;  // per game; a game that runs this long is let go
+constexpr int kTickLimit = 50000; // per game; a game that runs this long is let go
 
 // Key-downs between two ticks: up to three, mostly arrows, a stray key now and then.
 // With probability `skill` an arrow steers towards a falling fruit's catch window, or
 // out of an animal's, so that some games last and climb the levels.
-std::vector<std::int16_t> keysBetweenTicks(const core::PlayState& state, std::mt19937& player,
-                                           double skill)
+std::vector<std::int16_t> keysBetweenTicks(const core::PlayState& state, std::mt19937& player, double skill)
 {
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     std::uniform_int_distribution<int> count(0, 3);
@@ -108,12 +107,19 @@ TEST(LongGame, RandomGamesKeepEveryInvariantAfterEveryTick)
     struct Game {
         std::uint32_t seed;
         double skill;
-        float bottom;  // twips
+        float bottom; // twips
     };
     const Game games[] = {
-        {1, 0.0, 8670},  {2, 0.5, 8670},   {3, 0.9, 8670},  {4, 0.97, 8670},
-        {5, 0.8, 8670},  {6, 0.95, 12000}, {7, 0.98, 7200}, {8, 0.9, 6000},
-        {9, 0.7, 8670},  {10, 0.97, 9000},
+        {1, 0.0, 8670},
+        {2, 0.5, 8670},
+        {3, 0.9, 8670},
+        {4, 0.97, 8670},
+        {5, 0.8, 8670},
+        {6, 0.95, 12000},
+        {7, 0.98, 7200},
+        {8, 0.9, 6000},
+        {9, 0.7, 8670},
+        {10, 0.97, 9000},
     };
     int ticks = 0;
     int highest = 0;
@@ -122,8 +128,7 @@ TEST(LongGame, RandomGamesKeepEveryInvariantAfterEveryTick)
         ASSERT_FALSE(HasFailure()) << "seed " << game.seed;
         ticks += record.ticks;
         highest = std::max(highest, record.highestScore);
-        std::printf("seed %u: %d ticks, highest score %d\n", game.seed, record.ticks,
-                    record.highestScore);
+        std::printf("seed %u: %d ticks, highest score %d\n", game.seed, record.ticks, record.highestScore);
     }
     // The run means something only when it was long and went past the top level.
     EXPECT_GT(ticks, 20000);

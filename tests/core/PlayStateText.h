@@ -28,9 +28,9 @@ inline std::string describe(const std::u16string& text)
 inline std::string describe(const core::DropSlot& slot)
 {
     std::ostringstream out;
-    out.precision(10);  // whole twips, printed in full
-    out << "left " << slot.left << " top " << slot.top << " size " << slot.width << "x"
-        << slot.height << (slot.visible ? " visible" : " hidden") << " shows ";
+    out.precision(10); // whole twips, printed in full
+    out << "left " << slot.left << " top " << slot.top << " size " << slot.width << "x" << slot.height
+        << (slot.visible ? " visible" : " hidden") << " shows ";
     if (slot.shownKind)
         out << *slot.shownKind;
     else
@@ -44,15 +44,15 @@ inline std::string describe(const core::PlayState& state)
     out.precision(10);
     for (std::size_t lane = 0; lane < state.fruit.size(); ++lane)
         out << "fruit(" << lane << ") " << describe(state.fruit[lane]) << "\n";
-    out << "car left " << state.car.left << " top " << state.car.top << " size "
-        << state.car.width << "x" << state.car.height << "\n"
+    out << "car left " << state.car.left << " top " << state.car.top << " size " << state.car.width << "x"
+        << state.car.height << "\n"
         << "lane " << state.lane << " kind " << state.kind << "\n"
         << "score " << state.score << " text " << describe(state.scoreText) << "\n"
         << "drops " << state.drops << "\n"
         << "player " << describe(state.playerName) << "\n"
         << "level " << describe(state.levelText) << " interval " << state.tickInterval << "\n"
-        << "tick " << (state.tickRunning ? "running" : "stopped") << ", game "
-        << (state.gameOver ? "over" : "on") << "\n";
+        << "tick " << (state.tickRunning ? "running" : "stopped") << ", game " << (state.gameOver ? "over" : "on")
+        << "\n";
     return out.str();
 }
 

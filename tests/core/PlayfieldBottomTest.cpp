@@ -9,13 +9,16 @@ namespace {
 
 struct BottomCase {
     const char* name;
-    float bottom;      // client-area height handed to the tick, twips
+    float bottom; // client-area height handed to the tick, twips
     float catcherLeft;
-    int endTick;       // the tick on which the lane 3 object is caught or missed
+    int endTick; // the tick on which the lane 3 object is caught or missed
     bool caught;
 };
 
-void PrintTo(const BottomCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const BottomCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 } // namespace
 
@@ -34,10 +37,8 @@ TEST_P(PlayfieldBottom, DecidesTheMissTick)
 }
 
 // Tops after n ticks are -600 + 250 n: 6900 on tick 30, 7150 on 31, 8650 on 37.
-INSTANTIATE_TEST_SUITE_P(
-    Table, PlayfieldBottom,
-    testing::Values(
-        BottomCase{"DesignHeight", 8670, GameDriver::kAwayLeft, 38, false},
+INSTANTIATE_TEST_SUITE_P(Table, PlayfieldBottom,
+    testing::Values(BottomCase{"DesignHeight", 8670, GameDriver::kAwayLeft, 38, false},
         BottomCase{"TopOnTheBottomIsNotPastIt", 8650, GameDriver::kAwayLeft, 38, false},
         BottomCase{"OneTwipHigher", 8649, GameDriver::kAwayLeft, 37, false},
         BottomCase{"JustUnder6900MissesBeforeAnyCatch", 6899, GameDriver::kStartLeft, 30, false},
@@ -62,10 +63,10 @@ TEST(PlayfieldBottomTall, KeepsTheObjectCatchableUntilItsTopPassesTheBottom)
     GameDriver game;
     game.start({3, 0});
     game.stepCatcherTo(GameDriver::kAwayLeft);
-    game.tick(49, 12000);  // top 11650, far below the catcher
+    game.tick(49, 12000); // top 11650, far below the catcher
     ASSERT_TRUE(game.state.fruit[3].visible);
     game.stepCatcherTo(GameDriver::kStartLeft);
-    game.tick(1, 12000);  // top 11900
+    game.tick(1, 12000); // top 11900
     EXPECT_EQ(game.state.score, 1);
 }
 
@@ -75,7 +76,7 @@ TEST(PlayfieldBottomResized, IsTakenAtTheTimeOfEachTick)
     GameDriver game;
     game.start({3, 0});
     game.stepCatcherTo(GameDriver::kAwayLeft);
-    game.tick(20);  // top 4400
+    game.tick(20); // top 4400
     game.tick(1, 4000);
     EXPECT_FALSE(game.state.fruit[3].visible);
     EXPECT_EQ(game.state.drops, 1);

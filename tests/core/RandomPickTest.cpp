@@ -14,9 +14,8 @@ TEST(RandomPick, IsTheIntegerPartOfSixTimesOneDraw)
         int pick;
     };
     const Case cases[] = {
-        {0.0, 0},    {0.1666, 0}, {0.1667, 1}, {0.25, 1},   {0.3333, 1}, {0.3334, 2},
-        {0.4999, 2}, {0.5, 3},    {0.6666, 3}, {0.6667, 4}, {0.8333, 4}, {0.8334, 5},
-        {std::nextafter(1.0, 0.0), 5},  // 6 never occurs
+        {0.0, 0}, {0.1666, 0}, {0.1667, 1}, {0.25, 1}, {0.3333, 1}, {0.3334, 2}, {0.4999, 2}, {0.5, 3}, {0.6666, 3},
+        {0.6667, 4}, {0.8333, 4}, {0.8334, 5}, {std::nextafter(1.0, 0.0), 5}, // 6 never occurs
     };
     for (const Case& c : cases) {
         ScriptedRandom random({c.r});
@@ -76,8 +75,8 @@ TEST_P(NextPair, ComesLaneFirstThenKindFromTwoDraws)
     EXPECT_EQ(game.random.draws, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterCatchAndMiss, NextPair, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Caught" : "Missed"; });
+INSTANTIATE_TEST_SUITE_P(
+    AfterCatchAndMiss, NextPair, testing::Bool(), [](const auto& info) { return info.param ? "Caught" : "Missed"; });
 
 TEST(RandomPick, ARepeatedPairStartsAgainFromTheLaneStart)
 {

@@ -19,8 +19,8 @@ TEST(ScoreText, StaysTheFullWidthZeroUntilTheFirstCatch)
     EXPECT_EQ(game.state.scoreText, kFullWidthZero);
 
     game.stepCatcherTo(GameDriver::kAwayLeft);
-    game.fallUntilGone();  // an apple
-    game.fallUntilGone();  // a rhinoceros
+    game.fallUntilGone(); // an apple
+    game.fallUntilGone(); // a rhinoceros
     EXPECT_EQ(game.state.drops, 1);
     EXPECT_EQ(game.state.scoreText, kFullWidthZero);
 
@@ -35,9 +35,8 @@ TEST(ScoreText, IsThePlainDecimalTextOfTheScore)
         int value;
         std::u16string text;
     };
-    for (const Case& c : {Case{0, u"0"}, Case{7, u"7"}, Case{40, u"40"}, Case{1203, u"1203"},
-                          Case{-1, u"-1"}, Case{-3, u"-3"}, Case{-150, u"-150"},
-                          Case{INT_MIN, u"-2147483648"}})
+    for (const Case& c : {Case{0, u"0"}, Case{7, u"7"}, Case{40, u"40"}, Case{1203, u"1203"}, Case{-1, u"-1"},
+             Case{-3, u"-3"}, Case{-150, u"-150"}, Case{INT_MIN, u"-2147483648"}})
         EXPECT_EQ(core::decimalText(c.value), c.text) << c.value;
 }
 
@@ -99,7 +98,7 @@ TEST(GameOver, MissedAnimalsNeverCountAndTheThirdMissedFruitEndsTheGame)
     GameDriver game;
     game.start({0, 3});
     for (int n = 0; n < 10; ++n)
-        game.random.addPicks({n % 6, 3 + n % 3});  // ten more animals
+        game.random.addPicks({n % 6, 3 + n % 3}); // ten more animals
     game.random.addPicks({1, 0, 2, 1, 3, 2, /* never shown */ 4, 1});
     game.stepCatcherTo(GameDriver::kAwayLeft);
 
@@ -153,7 +152,7 @@ TEST(GameOver, TheGameOverTickSkipsTheLevelUpdate)
     game.state.score = 5;
     game.state.scoreText = u"5";
     game.state.drops = 2;
-    game.tick();  // the third missed fruit
+    game.tick(); // the third missed fruit
     ASSERT_TRUE(game.state.gameOver);
     EXPECT_EQ(game.state.levelText, u"1");
     EXPECT_EQ(game.state.tickInterval, 100);

@@ -9,7 +9,11 @@
 // "Seeding from the clock" restarts it from that seed.
 class SeededRandom : public core::RandomSource {
 public:
-    explicit SeededRandom(std::uint32_t seed) : seed_(seed), engine_(seed) {}
+    explicit SeededRandom(std::uint32_t seed)
+        : seed_(seed)
+        , engine_(seed)
+    {
+    }
 
     void seedFromClock() override
     {

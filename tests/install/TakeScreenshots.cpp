@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr std::int16_t kLeftArrow = 37;  // virtual-key code
-constexpr int kMaxTicksPerObject = 60;   // more than any fall from the top to the bottom
+constexpr std::int16_t kLeftArrow = 37; // virtual-key code
+constexpr int kMaxTicksPerObject = 60;  // more than any fall from the top to the bottom
 
 QString outputDirectory;
 bool allSaved = true;
@@ -69,12 +69,12 @@ int main(int argc, char** argv)
     platform::Program program;
     // Pairs of lane and kind: the first object, then one after each catch.
     ScriptedRandom random;
-    random.addPicks({3, 0,    // an apple above the catcher
-                     3, 2,    // a pear, the same
-                     1, 1,    // a banana, two lanes to the left
-                     1, 3,    // a gorilla in the banana's lane
-                     1, 4,    // a rhinoceros: below zero, the game ends
-                     0, 0});
+    random.addPicks({3, 0, // an apple above the catcher
+        3, 2,              // a pear, the same
+        1, 1,              // a banana, two lanes to the left
+        1, 3,              // a gorilla in the banana's lane
+        1, 4,              // a rhinoceros: below zero, the game ends
+        0, 0});
     screens::Forms forms(random);
 
     // The player: grabs each dialog as it opens, then answers it.
@@ -101,17 +101,17 @@ int main(int argc, char** argv)
     }
     // Ticks come from here alone, so the scene never depends on the clock.
     play->Timer1->setEnabled(false);
-    tickUntilScoreChanges(*play);  // the apple
-    tickUntilScoreChanges(*play);  // the pear
+    tickUntilScoreChanges(*play); // the apple
+    tickUntilScoreChanges(*play); // the pear
     for (int tick = 0; tick < 18; ++tick)
         play->Timer1_Timer();
     moveLeft(*play, 8);
     save(play, "play.png");
 
-    moveLeft(*play, 7);            // under the banana's lane
-    tickUntilScoreChanges(*play);  // the banana
-    tickUntilScoreChanges(*play);  // the gorilla
-    tickUntilScoreChanges(*play);  // the rhinoceros
+    moveLeft(*play, 7);           // under the banana's lane
+    tickUntilScoreChanges(*play); // the banana
+    tickUntilScoreChanges(*play); // the gorilla
+    tickUntilScoreChanges(*play); // the rhinoceros
     save(forms.form3.get(), "game-over.png");
 
     platform::Program::end();

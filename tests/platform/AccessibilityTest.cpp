@@ -14,7 +14,10 @@ namespace {
 
 class AccessibilityTest : public PlatformTest {
 protected:
-    static QString name(QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); }
+    static QString name(QObject* object)
+    {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    }
     static QAccessible::Role role(QObject* object) { return QAccessible::queryAccessibleInterface(object)->role(); }
 };
 

@@ -88,8 +88,7 @@ TEST_P(InputBoxTextTest, ReturnsTheTypedTextUnchanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, InputBoxTextTest,
-                         ::testing::Values(u"山田　太郎", u"  spaced  ", u"<b>x</b>", u"\U0001F34E apple",
-                                           std::u16string(40000, u'長')));
+    ::testing::Values(u"山田　太郎", u"  spaced  ", u"<b>x</b>", u"\U0001F34E apple", std::u16string(40000, u'長')));
 
 TEST_F(DialogsTest, InputBoxTypedFromTheKeyboard)
 {

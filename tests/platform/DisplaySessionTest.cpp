@@ -33,10 +33,8 @@ TEST_P(DisplaySessionTest, ChoosesThePlatformPlugin)
 
 const std::optional<std::string> kQtsOwnChoice;
 
-INSTANTIATE_TEST_SUITE_P(
-    Sessions, DisplaySessionTest,
-    ::testing::Values(
-        SessionCase{"XOnly", {":0", "", ""}, "xcb"},
+INSTANTIATE_TEST_SUITE_P(Sessions, DisplaySessionTest,
+    ::testing::Values(SessionCase{"XOnly", {":0", "", ""}, "xcb"},
         SessionCase{"WaylandWithXwayland", {":1", "wayland-0", ""}, "xcb"},
         SessionCase{"WaylandWithoutX", {"", "wayland-0", ""}, "wayland"},
         SessionCase{"NoDisplayAtAll", {"", "", ""}, kQtsOwnChoice},

@@ -14,7 +14,7 @@ namespace {
 
 using platform::toTwips;
 
-constexpr platform::Colour kBack = 0x00FF8040;  // blue FF, green 80, red 40
+constexpr platform::Colour kBack = 0x00FF8040; // blue FF, green 80, red 40
 const QColor kBackQt(0x40, 0x80, 0xFF);
 const QColor kPictureRed(200, 0, 0);
 const QColor kStripeGreen(0, 200, 0);
@@ -117,7 +117,7 @@ TEST_F(DrawingTest, EarlierControlsAreDrawnOverLaterOnes)
     new platform::ImageBox(*window, pixels(8, 2, 10, 8), true, testpictures::solid(2, 2, kBlue));
     auto* back = new platform::Label(*window, pixels(14, 2, 10, 8), u"", plainFont());
     back->setBackColour(0x000000FF);
-    new platform::ImageBox(*window, pixels(30, 20, 10, 10), true);  // no picture: draws nothing
+    new platform::ImageBox(*window, pixels(30, 20, 10, 10), true); // no picture: draws nothing
     auto* under = new platform::Label(*window, pixels(30, 20, 10, 10), u"", plainFont());
     under->setBackColour(0x000000FF);
     window->present();
@@ -190,7 +190,7 @@ TEST_F(DrawingTest, LabelCaptionIsDrawnInItsForeColourAndClippedToItsBox)
 {
     auto* window = new TestWindow(pixels(100, 100, 80, 60), kBack);
     auto* label = new platform::Label(*window, pixels(5, 5, 40, 30), u"MMMMMMMMMMMM MMMMMMMMMM",
-                                      platform::FontStyle{u"ＭＳ Ｐゴシック", 36, 700, false, false});
+        platform::FontStyle{u"ＭＳ Ｐゴシック", 36, 700, false, false});
     label->setForeColour(0x00FF0000);
     label->setBackColour(0x00FFFFFF);
     window->present();

@@ -78,11 +78,9 @@ TEST_P(LabelWrapTest, CaptionTooWideForOneLineGoesOnTheNext)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, LabelWrapTest,
-                         ::testing::Values(WrapCase{"Words", u"ab cd ef gh ij kl mn"},
-                                           WrapCase{"OneLongWord", u"WWWWWWWWWWWWWWWWWWWW"},
-                                           WrapCase{"Japanese", u"果物だけをキャッチしてください。"},
-                                           WrapCase{"LineBreak", u"a\nb"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(WrapCase{"Words", u"ab cd ef gh ij kl mn"}, WrapCase{"OneLongWord", u"WWWWWWWWWWWWWWWWWWWW"},
+        WrapCase{"Japanese", u"果物だけをキャッチしてください。"}, WrapCase{"LineBreak", u"a\nb"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LabelTest, WrappedWordStaysWhole)
 {

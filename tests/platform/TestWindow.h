@@ -18,8 +18,9 @@ public:
     };
 
     explicit TestWindow(core::TwipRect clientPlace = {1500, 1500, 600, 450},
-                        std::optional<platform::Colour> backColour = std::nullopt, int* loads = nullptr)
-        : platform::Window(u"Test", clientPlace, backColour), loads_(loads)
+        std::optional<platform::Colour> backColour = std::nullopt, int* loads = nullptr)
+        : platform::Window(u"Test", clientPlace, backColour)
+        , loads_(loads)
     {
     }
 

@@ -77,18 +77,16 @@ TEST_P(ToolkitTranslationTest, TranslatesTheStandardButtonsAndNothingOfTheDesign
 }
 
 // As Qt's translations give them, mnemonics included.
-INSTANTIATE_TEST_SUITE_P(
-    Languages, ToolkitTranslationTest,
-    ::testing::Values(
-        Language{"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("はい(&Y)"),
-                 QStringLiteral("いいえ(&N)"), QStringLiteral("OK"), QStringLiteral("キャンセル")},
+INSTANTIATE_TEST_SUITE_P(Languages, ToolkitTranslationTest,
+    ::testing::Values(Language{"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("はい(&Y)"),
+                          QStringLiteral("いいえ(&N)"), QStringLiteral("OK"), QStringLiteral("キャンセル")},
         Language{"English", QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("&Yes"),
-                 QStringLiteral("&No"), QStringLiteral("OK"), QStringLiteral("Cancel")},
-        Language{"German", QLocale(QLocale::German, QLocale::Germany), QStringLiteral("&Ja"),
-                 QStringLiteral("&Nein"), QStringLiteral("OK"), QStringLiteral("Abbrechen")},
+            QStringLiteral("&No"), QStringLiteral("OK"), QStringLiteral("Cancel")},
+        Language{"German", QLocale(QLocale::German, QLocale::Germany), QStringLiteral("&Ja"), QStringLiteral("&Nein"),
+            QStringLiteral("OK"), QStringLiteral("Abbrechen")},
         // No translation at all: Qt's own English.
         Language{"C", QLocale::c(), QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("OK"),
-                 QStringLiteral("Cancel")}),
+            QStringLiteral("Cancel")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -29,7 +29,7 @@ TEST_F(WindowTest, ClientHeightFollowsResizesButKeepsItsLastValueWhileMinimised)
     EXPECT_FLOAT_EQ(window->clientHeight(), 10500);
 
     window->showMinimized();
-    window->resize(window->width(), 1);  // what a minimised window may report
+    window->resize(window->width(), 1); // what a minimised window may report
     EXPECT_FLOAT_EQ(window->clientHeight(), 10500);
 
     window->present();

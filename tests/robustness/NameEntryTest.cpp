@@ -13,9 +13,9 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,14 +85,14 @@ TEST_P(NameEntry, IsStoredUnchangedBecomesTheNameLabelsCaptionAndTheGameRunsOn)
     EXPECT_TRUE(form->Timer1->enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, NameEntry, ::testing::ValuesIn(badNames()),
-                         [](const ::testing::TestParamInfo<BadName>& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c)))
-                                     name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, NameEntry, ::testing::ValuesIn(badNames()), [](const ::testing::TestParamInfo<BadName>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
+    });
 
 using NameMarkup = GameFixture;
 
@@ -148,6 +148,6 @@ TEST_F(NameMarkup, AnImageTagNamingARealFileReadsAndDrawsNothingOfIt)
     EXPECT_EQ(redPixels, 0);
     const QFontMetrics metrics(form->Label6->font());
     EXPECT_GT(inkColumns(shot, form->Label6->palette().color(QPalette::Window).rgb()),
-              metrics.horizontalAdvance(QStringLiteral("<img")) / 2)
+        metrics.horizontalAdvance(QStringLiteral("<img")) / 2)
         << "the tag's first word is painted";
 }

@@ -41,7 +41,7 @@ TEST_P(ResizedPlayWindow, MissesEachFruitWhereTheNewBottomSaysAndEndsAtTheThird)
 {
     screens::Form2* form = startGame(QStringLiteral("p"), {0, 0, 0, 1, 0, 2, 0, 0});
     ASSERT_NE(form, nullptr);
-    form->Timer1->onTick = nullptr;  // only the counted ticks below
+    form->Timer1->onTick = nullptr; // only the counted ticks below
     ticks(1);
 
     form->resize(GetParam().pixels);
@@ -63,13 +63,12 @@ TEST_P(ResizedPlayWindow, MissesEachFruitWhereTheNewBottomSaysAndEndsAtTheThird)
     EXPECT_EQ(form->state.drops, 3);
     ASSERT_NE(gameOver(), nullptr);
     EXPECT_FALSE(form->Timer1->enabled());
-    QTest::qWait(20);  // the paints of the last ticks, at the odd size
+    QTest::qWait(20); // the paints of the last ticks, at the odd size
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowFaults, ResizedPlayWindow,
-                         ::testing::Values(ClientSize{"zero", {0, 0}}, ClientSize{"tiny", {8, 6}},
-                                           ClientSize{"huge", {6000, 4000}}),
-                         [](const auto& info) { return std::string(info.param.what); });
+    ::testing::Values(ClientSize{"zero", {0, 0}}, ClientSize{"tiny", {8, 6}}, ClientSize{"huge", {6000, 4000}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 using WindowFault = GameFixture;
 
@@ -166,13 +165,12 @@ TEST_P(ClosingOrder, ClosesEachWindowAloneAndTheLastEndsTheProgram)
     EXPECT_TRUE(platform::Program::ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowFaults, ClosingOrder, ::testing::ValuesIn(everyOrder()),
-                         [](const auto& info) {
-                             std::string name;
-                             for (Which which : info.param)
-                                 name += which == Which::Title ? "Title" : which == Which::Play ? "Play" : "GameOver";
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(WindowFaults, ClosingOrder, ::testing::ValuesIn(everyOrder()), [](const auto& info) {
+    std::string name;
+    for (Which which : info.param)
+        name += which == Which::Title ? "Title" : which == Which::Play ? "Play" : "GameOver";
+    return name;
+});
 
 // The play window closed after game over and shown again runs a new game while the
 // old game-over window is still open; its button ends everything, and a tick that
@@ -225,7 +223,10 @@ TEST_F(WindowFault, AKeyFloodBetweenTwoTicksMovesTheCatcherByEveryKeyAndTheTicks
     int keys = 0;
     struct KeyCounter : QObject {
         int& count;
-        explicit KeyCounter(int& count) : count(count) {}
+        explicit KeyCounter(int& count)
+            : count(count)
+        {
+        }
         bool eventFilter(QObject*, QEvent* event) override
         {
             if (event->type() == QEvent::KeyPress)

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kTicksToCatch = 31;  // from top -600 to 7150, the first catchable top
+constexpr int kTicksToCatch = 31; // from top -600 to 7150, the first catchable top
 
 bool anyVisible(std::initializer_list<QWidget*> windows)
 {
@@ -69,7 +69,7 @@ TEST_F(GameFlow, EachBoxBelongsToTheWindowThatAsksAndOpensOverIt)
     const auto look = [](Seen& seen, const DialogDriver::Answer& answer) {
         return [&seen, answer](QWidget* dialog) {
             seen = {dialog->parentWidget(), dialog->windowHandle()->transientParent(), dialog->geometry().center(),
-                    dialog->parentWidget() && dialog->parentWidget()->isVisible()};
+                dialog->parentWidget() && dialog->parentWidget()->isVisible()};
             answer(dialog);
         };
     };
@@ -110,7 +110,7 @@ TEST_F(GameFlow, NoTickRunsWhileTheNameEntryIsOpen)
     forms.start();
     dialogs.then(DialogDriver::yes());
     dialogs.then([](QWidget* dialog) {
-        QTest::qWait(350);  // several 100 ms periods with the event loop running
+        QTest::qWait(350); // several 100 ms periods with the event loop running
         DialogDriver::type(QStringLiteral("x"))(dialog);
     });
     clickTitle();
@@ -318,7 +318,7 @@ TEST_F(GameFlow, AGameOverWindowClosedThroughItsFrameLeavesTheOthersAndTheGameSt
 TEST_F(GameFlow, TheTimerDrivesTheGameOnItsOwn)
 {
     screens::Form2* form = startGame(QStringLiteral("p"), {1, 2});
-    QTest::qWait(450);  // about four 100 ms ticks
+    QTest::qWait(450); // about four 100 ms ticks
     EXPECT_GT(form->fruit[1]->top(), -600);
     EXPECT_TRUE(form->fruit[1]->picture().sharesPixelsWith(form->furutu1[2]->picture()));
 }

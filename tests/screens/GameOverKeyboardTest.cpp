@@ -17,13 +17,13 @@
 
 namespace {
 
-constexpr int kTicksToMiss = 38;  // an apple in lane 0, past the 8670-twip bottom
-constexpr int kRepeats = 12;      // automatic repeats of a held key
+constexpr int kTicksToMiss = 38; // an apple in lane 0, past the 8670-twip bottom
+constexpr int kRepeats = 12;     // automatic repeats of a held key
 
 struct Stroke {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    int repeats = 0;  // held: this many automatic repeats before the release
+    int repeats = 0; // held: this many automatic repeats before the release
 };
 
 struct KeySequence {
@@ -110,23 +110,16 @@ const KeySequence kSequences[] = {
     {"ShiftTab", {{Qt::Key_Backtab, Qt::ShiftModifier}}},
     {"HeldTab", {{Qt::Key_Tab, Qt::NoModifier, kRepeats}}},
     {"Mixed",
-     {{Qt::Key_Left},
-      {Qt::Key_Tab},
-      {Qt::Key_Right, Qt::NoModifier, kRepeats},
-      {Qt::Key_Backtab, Qt::ShiftModifier},
-      {Qt::Key_Down},
-      {Qt::Key_Up, Qt::NoModifier, 3},
-      {Qt::Key_Right, Qt::ShiftModifier}}},
+        {{Qt::Key_Left}, {Qt::Key_Tab}, {Qt::Key_Right, Qt::NoModifier, kRepeats}, {Qt::Key_Backtab, Qt::ShiftModifier},
+            {Qt::Key_Down}, {Qt::Key_Up, Qt::NoModifier, 3}, {Qt::Key_Right, Qt::ShiftModifier}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, KeysBeforeTheEndButton,
-                         ::testing::Combine(::testing::ValuesIn(kSequences),
-                                            ::testing::Values(Qt::Key_Return, Qt::Key_Space)),
-                         [](const auto& info) {
-                             const Qt::Key pressKey = std::get<1>(info.param);
-                             return std::string(std::get<0>(info.param).name) +
-                                    (pressKey == Qt::Key_Return ? "ThenReturn" : "ThenSpace");
-                         });
+    ::testing::Combine(::testing::ValuesIn(kSequences), ::testing::Values(Qt::Key_Return, Qt::Key_Space)),
+    [](const auto& info) {
+        const Qt::Key pressKey = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name) + (pressKey == Qt::Key_Return ? "ThenReturn" : "ThenSpace");
+    });
 
 TEST_F(GameOverKeyboard, AnArrowHeldAcrossTheEndOfTheGameLeavesTheFocusOnTheEndButton)
 {

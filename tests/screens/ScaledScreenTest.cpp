@@ -29,7 +29,6 @@ qreal screenScale()
     return qApp->devicePixelRatio();
 }
 
-
 // The art at twice the pixels, scaled smoothly by the toolkit to `deviceSize`.
 QImage art2x(assets::PictureId id, QSize deviceSize)
 {
@@ -47,8 +46,9 @@ QImage part(const QImage& image, QRect area)
 
 QRect devicePixels(core::TwipRect box, qreal scale)
 {
-    return {static_cast<int>(platform::toPixels(box.left) * scale), static_cast<int>(platform::toPixels(box.top) * scale),
-            static_cast<int>(platform::toPixels(box.width) * scale), static_cast<int>(platform::toPixels(box.height) * scale)};
+    return {static_cast<int>(platform::toPixels(box.left) * scale),
+        static_cast<int>(platform::toPixels(box.top) * scale), static_cast<int>(platform::toPixels(box.width) * scale),
+        static_cast<int>(platform::toPixels(box.height) * scale)};
 }
 
 using ScaledScreen = GameFixture;
@@ -93,10 +93,10 @@ TEST_F(ScaledScreen, ThePlayWindowDrawsPlayfieldCatcherAndFallingSpriteFromTheDo
 {
     if (screenScale() != std::round(screenScale()))
         GTEST_SKIP() << "pixel for pixel only at a whole scale";
-    screens::Form2* form = startGame(QStringLiteral("p"), {3, 1});  // a banana in lane 3
+    screens::Form2* form = startGame(QStringLiteral("p"), {3, 1}); // a banana in lane 3
     ASSERT_NE(form, nullptr);
     form->Timer1->setEnabled(false);
-    ticks(12);  // well inside the playfield, above the catcher
+    ticks(12); // well inside the playfield, above the catcher
     QCoreApplication::processEvents();
     const QImage drawn = form->grab().toImage();
     const qreal scale = drawn.devicePixelRatio();
@@ -107,7 +107,8 @@ TEST_F(ScaledScreen, ThePlayWindowDrawsPlayfieldCatcherAndFallingSpriteFromTheDo
 
     const QRect field = devicePixels(core::geometry::kPlayfieldBackground, scale);
     const QImage playfield = art2x(assets::PictureId::Playfield, field.size());
-    const QRect strip(0, field.height() / 2 + static_cast<int>(60 * scale), field.width(), static_cast<int>(60 * scale));
+    const QRect strip(
+        0, field.height() / 2 + static_cast<int>(60 * scale), field.width(), static_cast<int>(60 * scale));
     EXPECT_TRUE(part(drawn, strip) == part(playfield, strip)) << "a strip of the playfield no object crosses";
 
     // The banana's opaque pixels are the doubled art's, scaled to the slot.
@@ -149,7 +150,7 @@ TEST_P(ScaledCaption, BoldIsAsHeavyAsAtScaleOne)
     platform::Window window(u"w", {1500, 1500, 9000, 1500}, 0x00FFFFFF);
     const auto label = [&](int weight) {
         auto* made = new platform::Label(window, {0, 0, 9000, 1500}, u"只今のLv得点プレーヤー",
-                                         platform::FontStyle{u"ＭＳ Ｐゴシック", GetParam(), weight, false, false});
+            platform::FontStyle{u"ＭＳ Ｐゴシック", GetParam(), weight, false, false});
         made->setBackColour(0x00FFFFFF);
         return made;
     };
@@ -163,17 +164,15 @@ TEST_P(ScaledCaption, BoldIsAsHeavyAsAtScaleOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScaledCaption, testing::Values(18.0f, 36.0f),
-                         [](const testing::TestParamInfo<float>& info) {
-                             return std::to_string(static_cast<int>(info.param)) + "pt";
-                         });
+    [](const testing::TestParamInfo<float>& info) { return std::to_string(static_cast<int>(info.param)) + "pt"; });
 
 // Italic in a face without italics is a synthetic slant: the top of an upright
 // stroke lies right of its foot, as far as at scale 1, also for a large bold caption.
 TEST_F(ScaledScreen, ALargeBoldItalicCaptionIsSlantedAsAtScaleOne)
 {
     platform::Window window(u"w", {1500, 1500, 9000, 1500}, 0x00FFFFFF);
-    auto* label = new platform::Label(window, {0, 0, 9000, 1500}, u"IIII",
-                                      platform::FontStyle{u"ＭＳ Ｐゴシック", 36, 700, true, false});
+    auto* label = new platform::Label(
+        window, {0, 0, 9000, 1500}, u"IIII", platform::FontStyle{u"ＭＳ Ｐゴシック", 36, 700, true, false});
     label->setBackColour(0x00FFFFFF);
     const QImage image = label->grab().toImage();
     const auto firstInk = [&](int y) {

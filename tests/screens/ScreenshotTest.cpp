@@ -27,9 +27,9 @@
 namespace {
 
 // Largest difference of one channel, 0 to 255.
-constexpr int kSame = 0;        // a fill or a picture drawn pixel for pixel
-constexpr int kScaled = 28;     // a picture scaled by the toolkit's smooth filter
-constexpr int kAntialias = 40;  // a text pixel between its back and fore colours
+constexpr int kSame = 0;       // a fill or a picture drawn pixel for pixel
+constexpr int kScaled = 28;    // a picture scaled by the toolkit's smooth filter
+constexpr int kAntialias = 40; // a text pixel between its back and fore colours
 
 using core::geometry::kFallStep;
 using core::geometry::kStartTop;
@@ -45,7 +45,7 @@ const QColor kRed(255, 0, 0);
 QRect pixels(core::TwipRect box)
 {
     return {platform::toPixels(box.left), platform::toPixels(box.top), platform::toPixels(box.width),
-            platform::toPixels(box.height)};
+        platform::toPixels(box.height)};
 }
 
 int difference(QColor a, QColor b)
@@ -110,8 +110,7 @@ QColor at(const QImage& image, int x, int y)
 }
 
 // Counts the pixels of `area` for which `wrong` holds, and names the first.
-template <class Predicate>
-int countWrong(QRect area, Predicate wrong, std::string* first = nullptr)
+template <class Predicate> int countWrong(QRect area, Predicate wrong, std::string* first = nullptr)
 {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -133,9 +132,10 @@ int countWrong(QRect area, Predicate wrong, std::string* first = nullptr)
 void expectFilled(const QImage& shot, QRect area, QColor colour, const char* what)
 {
     std::string first;
-    const int wrong = countWrong(area, [&](int x, int y) { return difference(at(shot, x, y), colour) > kSame; }, &first);
-    EXPECT_EQ(wrong, 0) << what << ": " << wrong << " pixels of " << area.width() * area.height()
-                        << " are not " << colour.name().toStdString() << ", the first at " << first;
+    const int wrong = countWrong(
+        area, [&](int x, int y) { return difference(at(shot, x, y), colour) > kSame; }, &first);
+    EXPECT_EQ(wrong, 0) << what << ": " << wrong << " pixels of " << area.width() * area.height() << " are not "
+                        << colour.name().toStdString() << ", the first at " << first;
 }
 
 // One label box: every pixel a blend of its back and fore colours, with enough of
@@ -228,7 +228,7 @@ const std::array<TitleLabel, 3> kTitleLabels{{
 bool inTitleLabel(int x, int y)
 {
     return std::any_of(kTitleLabels.begin(), kTitleLabels.end(),
-                       [&](const TitleLabel& label) { return pixels(label.place).contains(x, y); });
+        [&](const TitleLabel& label) { return pixels(label.place).contains(x, y); });
 }
 
 constexpr QSize kTitlePicture(450, 400);
@@ -257,9 +257,8 @@ TEST_F(Screenshot, TheTitlePictureIsDrawnUnscaledFromTheTopLeftAndClippedAtTheCl
     ASSERT_EQ(enlarged.size(), QSize(500, 450));
     expectFilled(enlarged, QRect(450, 0, 50, 450), kCyan, "right of the picture");
     expectFilled(enlarged, QRect(0, 400, 500, 50), kCyan, "below the picture");
-    const int changed = countWrong(QRect(QPoint(0, 0), kTitlePicture), [&](int x, int y) {
-        return !inTitleLabel(x, y) && difference(at(enlarged, x, y), at(picture, x, y)) > kSame;
-    });
+    const int changed = countWrong(QRect(QPoint(0, 0), kTitlePicture),
+        [&](int x, int y) { return !inTitleLabel(x, y) && difference(at(enlarged, x, y), at(picture, x, y)) > kSame; });
     EXPECT_EQ(changed, 0) << "the picture is not stretched to the larger window";
 }
 
@@ -285,7 +284,7 @@ constexpr float kKeyStep = 110;
 struct PanelLabel {
     const char* name;
     core::TwipRect place;
-    bool white;  // else the toolkit's label colour
+    bool white; // else the toolkit's label colour
 };
 
 const std::array<PanelLabel, 7> kPanelLabels{{
@@ -390,9 +389,8 @@ TEST_P(FallingSprite, FillsItsSquareSlotWithThePlayfieldShowingAroundTheFigure)
     // outside the box.
     EXPECT_GT(difference(at(behind, box.left(), box.top()), kLightGrey), kScaled);
     const QRect ring = box.adjusted(-1, -1, 1, 1);
-    const int outside = countWrong(ring, [&](int x, int y) {
-        return !box.contains(x, y) && difference(at(window, x, y), at(behind, x, y)) > 0;
-    });
+    const int outside = countWrong(
+        ring, [&](int x, int y) { return !box.contains(x, y) && difference(at(window, x, y), at(behind, x, y)) > 0; });
     EXPECT_EQ(outside, 0);
 }
 
@@ -405,9 +403,9 @@ namespace {
 // left).
 struct LaneOverCatcher {
     int lane;
-    float slotLeft;    // twips: the first object's left
-    int rightSteps;    // arrow key-downs, negative to the left
-    bool drawnOver;    // the object over the catcher, else under it
+    float slotLeft; // twips: the first object's left
+    int rightSteps; // arrow key-downs, negative to the left
+    bool drawnOver; // the object over the catcher, else under it
 };
 
 const std::array<LaneOverCatcher, 6> kLanesOverCatcher{{
@@ -432,7 +430,7 @@ TEST_P(FallingPastTheCatcher, IsDrawnOverItInLanesFourAndFiveAndUnderItInLanesZe
 {
     const LaneOverCatcher lane = GetParam();
     constexpr int kAppleKind = 0;
-    constexpr int kTicks = 32;  // top 7400: the slot's rows cover the catcher's
+    constexpr int kTicks = 32; // top 7400: the slot's rows cover the catcher's
     screens::Form2* form = startGame(QStringLiteral("p"), {lane.lane, kAppleKind});
     ASSERT_NE(form, nullptr);
     for (int i = 0; i < std::abs(lane.rightSteps); ++i)
@@ -481,13 +479,11 @@ TEST_P(FallingPastTheCatcher, IsDrawnOverItInLanesFourAndFiveAndUnderItInLanesZe
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLane, FallingPastTheCatcher, ::testing::ValuesIn(kLanesOverCatcher),
-                         [](const ::testing::TestParamInfo<LaneOverCatcher>& info) {
-                             return "Lane" + std::to_string(info.param.lane);
-                         });
+    [](const ::testing::TestParamInfo<LaneOverCatcher>& info) { return "Lane" + std::to_string(info.param.lane); });
 
 TEST_F(Screenshot, TheRulesLabelCoversTheCatcherWhereTheyMeet)
 {
-    constexpr int kRightSteps = 40;  // left 7880: past 6525, under the rules box
+    constexpr int kRightSteps = 40; // left 7880: past 6525, under the rules box
     screens::Form2* form = startGame(QStringLiteral("p"), {0, 0});
     ASSERT_NE(form, nullptr);
     for (int i = 0; i < kRightSteps; ++i)
@@ -504,7 +500,8 @@ TEST_F(Screenshot, TheRulesLabelCoversTheCatcherWhereTheyMeet)
 
     // The catcher's top rows would show were they drawn over the label.
     const int distinct = countWrong(covered, [&](int x, int y) {
-        return differenceFromBlend(at(picture, x - catcher.left(), y - catcher.top()), kWhite, labelText()) > kAntialias;
+        return differenceFromBlend(at(picture, x - catcher.left(), y - catcher.top()), kWhite, labelText())
+            > kAntialias;
     });
     ASSERT_GT(distinct, covered.width() * covered.height() / 2);
     std::string first;
@@ -537,8 +534,8 @@ TEST_F(Screenshot, TheSpriteBankShowsAtTheRightOfAWindowWiderThanItsLeftEdge)
         QImage grey(window.size(), QImage::Format_RGB32);
         grey.fill(kLightGrey);
         const std::string where = "furutu1(" + std::to_string(kind) + ")";
-        expectSprite(matchSprite(window, grey, box, scaledTo(form->furutu1[kind]->picture(), box.size())),
-                     where.c_str());
+        expectSprite(
+            matchSprite(window, grey, box, scaledTo(form->furutu1[kind]->picture(), box.size())), where.c_str());
     }
 }
 
@@ -577,11 +574,11 @@ TEST_F(GameOverShot, ThePictureIsDrawnUnscaledAndTheWindowColourShowsBeyondIt)
     const QRect label = pixels(kGameOverLabel);
     const QRect button = pixels(kEndButton);
     auto pictureWrong = [&](const QImage& window) {
-        return countWrong(QRect(0, 0, std::min(450, window.width()), std::min(400, window.height())),
-                          [&](int x, int y) {
-                              return !label.contains(x, y) && !button.contains(x, y) &&
-                                     difference(at(window, x, y), at(art, x, y)) > kSame;
-                          });
+        return countWrong(
+            QRect(0, 0, std::min(450, window.width()), std::min(400, window.height())), [&](int x, int y) {
+                return !label.contains(x, y) && !button.contains(x, y)
+                    && difference(at(window, x, y), at(art, x, y)) > kSame;
+            });
     };
 
     const QImage design = shot(*form);

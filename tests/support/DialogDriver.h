@@ -23,7 +23,7 @@ public:
     // Answers for the message box and the input box.
     static Answer yes();
     static Answer no();
-    static Answer type(const QString& text);  // then OK
+    static Answer type(const QString& text); // then OK
     static Answer cancel();
 
     int answered() const { return answered_; }

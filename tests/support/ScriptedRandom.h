@@ -11,7 +11,10 @@
 // none). Counts the seeds so tests can see that only the game start seeds.
 class ScriptedRandom : public core::RandomSource {
 public:
-    explicit ScriptedRandom(std::vector<double> values = {}) : values_(std::move(values)) {}
+    explicit ScriptedRandom(std::vector<double> values = {})
+        : values_(std::move(values))
+    {
+    }
 
     void seedFromClock() override
     {
@@ -41,7 +44,7 @@ public:
 
     int seeds = 0;
     int draws = 0;
-    int drawsWhenSeeded = -1;  // draws taken before the last seed; -1 until seeded
+    int drawsWhenSeeded = -1; // draws taken before the last seed; -1 until seeded
 
 private:
     std::vector<double> values_;

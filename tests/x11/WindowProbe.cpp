@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     const QImage area = screen->grabWindow(window, x, y, width, height).toImage().convertToFormat(QImage::Format_RGB32);
     if (area.width() != width || area.height() != height) {
         std::fprintf(stderr, "window_probe: cannot read %dx%d at (%d, %d) of window 0x%llx\n", width, height, x, y,
-                     static_cast<unsigned long long>(window));
+            static_cast<unsigned long long>(window));
         return 3;
     }
     long long red = 0;

@@ -27,16 +27,15 @@ QPointF centreLine(double t)
 double halfThickness(double t)
 {
     if (t < 0.06)
-        return 0.045;  // the stalk
+        return 0.045; // the stalk
     const double body = std::sin(std::numbers::pi * std::clamp((t - 0.04) / 0.98, 0.0, 1.0));
     return 0.05 + 0.19 * std::pow(body, 0.8);
 }
 
 QColor mix(const QColor& a, const QColor& b, double amount)
 {
-    const auto channel = [amount](int from, int to) {
-        return static_cast<int>(std::lround(from + (to - from) * amount));
-    };
+    const auto channel
+        = [amount](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * amount)); };
     return {channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue())};
 }
 

@@ -13,8 +13,8 @@ constexpr QColor kWindow{85, 40, 15};
 constexpr QColor kDisc{40, 230, 30};
 constexpr QColor kStrip{127, 255, 254};
 constexpr QColor kWheel{125, 70, 35};
-constexpr int kBodyBottom = 63;  // the body fills the upper two thirds
-constexpr std::array<int, 3> kColumns{40, 112, 184};  // centres of the windows and wheels
+constexpr int kBodyBottom = 63;                      // the body fills the upper two thirds
+constexpr std::array<int, 3> kColumns{40, 112, 184}; // centres of the windows and wheels
 constexpr int kWheelRadius = 21;
 constexpr int kSpecklesPerWheel = 9;
 constexpr unsigned kSeed = 224095;

@@ -64,7 +64,7 @@ std::vector<std::array<int, 3>> medianCut(std::vector<WeightedColour> colours, i
                 continue;
             for (int channel = 0; channel < 3; ++channel) {
                 const double score = static_cast<double>(channelRange(colours, boxes[b], channel))
-                                     * std::sqrt(static_cast<double>(boxWeight(colours, boxes[b])));
+                    * std::sqrt(static_cast<double>(boxWeight(colours, boxes[b])));
                 if (score > bestScore) {
                     bestScore = score;
                     best = b;
@@ -76,10 +76,9 @@ std::vector<std::array<int, 3>> medianCut(std::vector<WeightedColour> colours, i
             break;
         Box& box = boxes[best];
         std::stable_sort(colours.begin() + static_cast<std::ptrdiff_t>(box.begin),
-                         colours.begin() + static_cast<std::ptrdiff_t>(box.end),
-                         [bestChannel](const WeightedColour& a, const WeightedColour& b) {
-                             return a.rgb[bestChannel] < b.rgb[bestChannel];
-                         });
+            colours.begin() + static_cast<std::ptrdiff_t>(box.end),
+            [bestChannel](
+                const WeightedColour& a, const WeightedColour& b) { return a.rgb[bestChannel] < b.rgb[bestChannel]; });
         const std::int64_t half = boxWeight(colours, box) / 2;
         std::int64_t running = 0;
         std::size_t split = box.begin + 1;
@@ -102,8 +101,7 @@ std::vector<std::array<int, 3>> medianCut(std::vector<WeightedColour> colours, i
             for (int c = 0; c < 3; ++c)
                 sum[c] += static_cast<std::int64_t>(colours[i].rgb[c]) * colours[i].count;
         palette.push_back({static_cast<int>((sum[0] + weight / 2) / weight),
-                           static_cast<int>((sum[1] + weight / 2) / weight),
-                           static_cast<int>((sum[2] + weight / 2) / weight)});
+            static_cast<int>((sum[1] + weight / 2) / weight), static_cast<int>((sum[2] + weight / 2) / weight)});
     }
     return palette;
 }
@@ -165,7 +163,10 @@ std::vector<std::array<int, 3>> buildPalette(const std::vector<QRgb>& pixels, in
 // Maps pixels to palette indexes, optionally with Floyd-Steinberg error diffusion.
 class Mapper {
 public:
-    explicit Mapper(const std::vector<std::array<int, 3>>& palette) : palette_(palette) {}
+    explicit Mapper(const std::vector<std::array<int, 3>>& palette)
+        : palette_(palette)
+    {
+    }
 
     int indexOf(const std::array<int, 3>& rgb)
     {
@@ -251,8 +252,8 @@ IndexedImage ColourQuantiser::quantise(const QImage& picture, bool dither)
     return result;
 }
 
-IndexedImage ColourQuantiser::quantiseWithTransparency(const QImage& figure, int transparentIndex,
-                                                       QRgb transparentColour)
+IndexedImage ColourQuantiser::quantiseWithTransparency(
+    const QImage& figure, int transparentIndex, QRgb transparentColour)
 {
     const QImage argb = figure.convertToFormat(QImage::Format_ARGB32);
     std::vector<QRgb> opaque;
@@ -282,8 +283,8 @@ IndexedImage ColourQuantiser::quantiseWithTransparency(const QImage& figure, int
     for (int y = 0; y < argb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(argb.width())
-                                   + static_cast<std::size_t>(x);
+            const std::size_t at
+                = static_cast<std::size_t>(y) * static_cast<std::size_t>(argb.width()) + static_cast<std::size_t>(x);
             if (qAlpha(line[x]) == 0) {
                 result.indexes[at] = static_cast<std::uint8_t>(transparentIndex);
             } else {
@@ -294,8 +295,8 @@ IndexedImage ColourQuantiser::quantiseWithTransparency(const QImage& figure, int
         }
     }
     for (int i = 0, entry = 0; i < 256; ++i)
-        result.palette[static_cast<std::size_t>(i)] =
-            i == transparentIndex ? (transparentColour | 0xff000000u)
-                                  : toRgb(palette[static_cast<std::size_t>(entry++)]);
+        result.palette[static_cast<std::size_t>(i)] = i == transparentIndex
+            ? (transparentColour | 0xff000000u)
+            : toRgb(palette[static_cast<std::size_t>(entry++)]);
     return result;
 }

@@ -14,6 +14,5 @@ public:
     // A figure on a transparent surround: pixels with alpha zero get the reserved
     // index, which the palette gives the colour `transparentColour` and no other
     // entry repeats. All other pixels must be opaque.
-    static IndexedImage quantiseWithTransparency(const QImage& figure, int transparentIndex,
-                                                 QRgb transparentColour);
+    static IndexedImage quantiseWithTransparency(const QImage& figure, int transparentIndex, QRgb transparentColour);
 };

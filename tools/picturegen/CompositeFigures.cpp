@@ -21,7 +21,7 @@ constexpr int kBananaWidth = 240;
 constexpr int kBananaHeight = 156;
 
 void limb(QPainter& painter, QPointF centre, double radiusX, double radiusY, double angle, const QColor& light,
-          const QColor& dark)
+    const QColor& dark)
 {
     painter.save();
     painter.translate(centre);
@@ -61,13 +61,17 @@ void drawInPlaces(QPainter& painter)
 void drawScaledInto(QPainter& painter, const QRectF& box, const QImage& figure)
 {
     const double device = painter.deviceTransform().m11();
-    painter.drawImage(box, FigureEffects::scaled(figure, static_cast<int>(std::lround(box.width() * device)),
-                                                 static_cast<int>(std::lround(box.height() * device))));
+    painter.drawImage(box,
+        FigureEffects::scaled(figure, static_cast<int>(std::lround(box.width() * device)),
+            static_cast<int>(std::lround(box.height() * device))));
 }
 
 } // namespace
 
-CompositeFigures::CompositeFigures(const EmojiLibrary& emoji) : emoji_(emoji) {}
+CompositeFigures::CompositeFigures(const EmojiLibrary& emoji)
+    : emoji_(emoji)
+{
+}
 
 QImage CompositeFigures::figure(const QString& name) const
 {
@@ -131,8 +135,8 @@ QImage CompositeFigures::apple() const
     shine.setColorAt(1.0, QColor(255, 255, 255, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(shine);
-    painter.drawEllipse(QPointF(fruit.width() * 0.3, stalk + fruit.height() * 0.38), fruit.width() * 0.12,
-                        fruit.width() * 0.16);
+    painter.drawEllipse(
+        QPointF(fruit.width() * 0.3, stalk + fruit.height() * 0.38), fruit.width() * 0.12, fruit.width() * 0.16);
     painter.end();
     return FigureEffects::trimmed(image);
 }
@@ -154,13 +158,13 @@ QImage CompositeFigures::standingBear() const
     QImage image = detailedCanvas(130, 230);
     QPainter painter(&image);
     drawInPlaces(painter);
-    limb(painter, QPointF(42, 196), 20, 30, 8, light, dark);   // hind legs
+    limb(painter, QPointF(42, 196), 20, 30, 8, light, dark); // hind legs
     limb(painter, QPointF(88, 196), 20, 30, -8, light, dark);
-    limb(painter, QPointF(65, 135), 46, 62, 0, light, dark);   // body
-    limb(painter, QPointF(65, 150), 24, 34, 0, QColor(215, 165, 115), QColor(150, 95, 55));  // belly
-    limb(painter, QPointF(20, 110), 15, 34, 35, light, dark);  // forelegs raised
+    limb(painter, QPointF(65, 135), 46, 62, 0, light, dark);                                // body
+    limb(painter, QPointF(65, 150), 24, 34, 0, QColor(215, 165, 115), QColor(150, 95, 55)); // belly
+    limb(painter, QPointF(20, 110), 15, 34, 35, light, dark);                               // forelegs raised
     limb(painter, QPointF(110, 110), 15, 34, -35, light, dark);
-    limb(painter, QPointF(42, 222), 20, 8, 0, dark, QColor(45, 25, 12));  // feet
+    limb(painter, QPointF(42, 222), 20, 8, 0, dark, QColor(45, 25, 12)); // feet
     limb(painter, QPointF(88, 222), 20, 8, 0, dark, QColor(45, 25, 12));
     const QImage head = emoji_.figure("1f43b");
     drawScaledInto(painter, QRectF(17, 0, 96, 96.0 * head.height() / head.width()), head);
@@ -175,11 +179,11 @@ QImage CompositeFigures::seatedPanda() const
     QImage image = detailedCanvas(170, 175);
     QPainter painter(&image);
     drawInPlaces(painter);
-    limb(painter, QPointF(85, 112), 58, 52, 0, QColor(255, 255, 255), QColor(200, 195, 215));  // body
-    limb(painter, QPointF(85, 78), 60, 18, 0, black, deep);            // shoulder band
-    limb(painter, QPointF(36, 110), 17, 36, 18, black, deep);          // forelegs
+    limb(painter, QPointF(85, 112), 58, 52, 0, QColor(255, 255, 255), QColor(200, 195, 215)); // body
+    limb(painter, QPointF(85, 78), 60, 18, 0, black, deep);                                   // shoulder band
+    limb(painter, QPointF(36, 110), 17, 36, 18, black, deep);                                 // forelegs
     limb(painter, QPointF(134, 110), 17, 36, -18, black, deep);
-    limb(painter, QPointF(42, 152), 28, 20, -15, black, deep);         // hind legs, feet forward
+    limb(painter, QPointF(42, 152), 28, 20, -15, black, deep); // hind legs, feet forward
     limb(painter, QPointF(128, 152), 28, 20, 15, black, deep);
     const QImage head = emoji_.figure("1f43c");
     drawScaledInto(painter, QRectF(30, 0, 110, 110.0 * head.height() / head.width()), head);

@@ -19,12 +19,12 @@ public:
     // "elephant", "standing-bear", "seated-panda", "chimpanzee"; "!" in front mirrors it.
     QImage figure(const QString& name) const;
 
-    QImage apple() const;  // the leaf to the top right, a short dark stem, a highlight
-    QImage walkingGorilla() const;  // the set's gorilla in profile, darkened towards brown-black
+    QImage apple() const;          // the leaf to the top right, a short dark stem, a highlight
+    QImage walkingGorilla() const; // the set's gorilla in profile, darkened towards brown-black
     QImage greenGrapes() const;
-    QImage standingBear() const;      // a brown bear upright on its hind legs
-    QImage seatedPanda() const;       // a giant panda sitting, feet forward
-    QImage chimpanzeeEating() const;  // a crouching chimpanzee with a banana at its mouth
+    QImage standingBear() const;     // a brown bear upright on its hind legs
+    QImage seatedPanda() const;      // a giant panda sitting, feet forward
+    QImage chimpanzeeEating() const; // a crouching chimpanzee with a banana at its mouth
     QImage banana(int width, int height, bool mirrored) const;
 
 private:

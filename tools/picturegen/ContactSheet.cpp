@@ -23,7 +23,7 @@ constexpr int kCaptionHeight = 22;
 constexpr QSize kPlayWindow{686, 578};
 constexpr QRect kPlayfieldBox{0, 0, 497, 580};
 constexpr QRect kCatcherBox{232, 520, 77, 23};
-constexpr int kSlot = 49;  // a drop slot's side, in pixels at scale 1
+constexpr int kSlot = 49; // a drop slot's side, in pixels at scale 1
 
 QImage load(const QString& folder, const QString& file)
 {
@@ -39,7 +39,7 @@ QImage load(const QString& folder, const QString& file)
 QString spriteFile(int kind, int scale)
 {
     return QString::fromLatin1(SpritePictures::kSprites[static_cast<std::size_t>(kind)].name)
-           + (scale == 1 ? PictureFiles::kSpriteSuffix : PictureFiles::kSpriteDoubledSuffix);
+        + (scale == 1 ? PictureFiles::kSpriteSuffix : PictureFiles::kSpriteDoubledSuffix);
 }
 
 // The pictures of one scale, as read back from the folder.
@@ -51,7 +51,8 @@ struct PictureSet {
     QImage playfield;
     std::array<QImage, 6> sprites;
 
-    PictureSet(const QString& folder, int at) : scale(at)
+    PictureSet(const QString& folder, int at)
+        : scale(at)
     {
         const bool single = scale == 1;
         title = load(folder, single ? PictureFiles::kTitle : PictureFiles::kTitleDoubled);
@@ -72,8 +73,8 @@ void caption(QPainter& painter, QPoint at, const QString& text)
     painter.drawText(QRect(at, QSize(1200, kCaptionHeight)), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-void label(QPainter& painter, const QRect& box, const QColor& back, const QColor& text, const QString& words,
-           int pointSize)
+void label(
+    QPainter& painter, const QRect& box, const QColor& back, const QColor& text, const QString& words, int pointSize)
 {
     if (back.alpha() > 0)
         painter.fillRect(box, back);
@@ -109,8 +110,8 @@ QImage titleWindow(const PictureSet& set)
     drawInLogicalPixels(painter, set.scale);
     painter.drawImage(QRectF(0, 0, TitlePicture::kWidth, TitlePicture::kHeight), set.title);
     label(painter, TitlePicture::kCovered[0], Qt::white, QColor(0, 192, 0), QString::fromUtf8("クワンテラ"), 36);
-    label(painter, TitlePicture::kCovered[1], Qt::white, QColor(0, 192, 0),
-          QString::fromUtf8("↑クリックしてください↑"), 14);
+    label(painter, TitlePicture::kCovered[1], Qt::white, QColor(0, 192, 0), QString::fromUtf8("↑クリックしてください↑"),
+        14);
     label(painter, TitlePicture::kCovered[2], Qt::black, Qt::yellow, QString::fromUtf8("＠Velkaro presents"), 9);
     return image;
 }
@@ -144,7 +145,7 @@ QImage playWindow(const PictureSet& set)
     constexpr std::array<int, 6> kTops{40, 120, 210, 300, 390, 505};
     for (int lane = 0; lane < 6; ++lane)
         painter.drawImage(QRect(64 + 64 * lane, kTops[static_cast<std::size_t>(lane)], kSlot, kSlot),
-                          set.sprites[static_cast<std::size_t>(lane)]);
+            set.sprites[static_cast<std::size_t>(lane)]);
     painter.drawImage(kCatcherBox, set.catcher);
     return image;
 }
@@ -165,7 +166,8 @@ QImage marked(const QImage& picture, int scale, const QRect& visible, const auto
 // One page of the sheet: pictures laid out in rows, each under its caption.
 class Page {
 public:
-    explicit Page(QSize size) : image_(size, QImage::Format_RGB32)
+    explicit Page(QSize size)
+        : image_(size, QImage::Format_RGB32)
     {
         image_.fill(kSheet);
         painter_.begin(&image_);
@@ -206,10 +208,10 @@ private:
 QImage inSlot(const PictureSet& set, int kind)
 {
     const int side = kSlot * set.scale;
-    const QImage ground = set.playfield.scaled(kPlayfieldBox.size() * set.scale, Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
-    QImage slot = ground.copy(QRect(QPoint(94, 204) * set.scale, QSize(side, side)))
-                      .convertToFormat(QImage::Format_RGB32);
+    const QImage ground
+        = set.playfield.scaled(kPlayfieldBox.size() * set.scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage slot
+        = ground.copy(QRect(QPoint(94, 204) * set.scale, QSize(side, side))).convertToFormat(QImage::Format_RGB32);
     QPainter painter(&slot);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(0, 0, side, side), set.sprites[static_cast<std::size_t>(kind)]);
@@ -247,8 +249,7 @@ bool ContactSheet::write(const QString& folder, const QString& path)
     windows.put(playWindow(single), "Form2");
     windows.newRow();
     windows.put(marked(single.title, 1, TitlePicture::kVisible, TitlePicture::kCovered), "title picture");
-    windows.put(marked(single.gameOver, 1, GameOverPicture::kVisible, GameOverPicture::kCovered),
-                "game-over picture");
+    windows.put(marked(single.gameOver, 1, GameOverPicture::kVisible, GameOverPicture::kCovered), "game-over picture");
     windows.put(single.playfield, "playfield");
     windows.put(single.catcher, "catcher");
     ok = windows.save(path) && ok;
@@ -264,8 +265,7 @@ bool ContactSheet::write(const QString& folder, const QString& path)
 
     Page pictures2(QSize(2590, 1060));
     pictures2.put(marked(doubled.title, 2, TitlePicture::kVisible, TitlePicture::kCovered), "title@2x");
-    pictures2.put(marked(doubled.gameOver, 2, GameOverPicture::kVisible, GameOverPicture::kCovered),
-                  "gameover@2x");
+    pictures2.put(marked(doubled.gameOver, 2, GameOverPicture::kVisible, GameOverPicture::kCovered), "gameover@2x");
     pictures2.put(doubled.playfield, "playfield@2x");
     ok = pictures2.save(named(path, "-2x-pictures.")) && ok;
 
@@ -288,8 +288,8 @@ bool ContactSheet::write(const QString& folder, const QString& path)
     for (int kind = 0; kind < 6; ++kind)
         sprites.put(inSlot(single, kind), "slot 1x");
     const QImage catcher1 = single.catcher.scaled(kCatcherBox.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage catcher2 =
-        doubled.catcher.scaled(kCatcherBox.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage catcher2
+        = doubled.catcher.scaled(kCatcherBox.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     sprites.put(catcher1, "car 1x, x2", 2);
     sprites.put(catcher2, "car @2x");
     sprites.put(catcher1, "car 1x");

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <utility>
 
-EmojiLibrary::EmojiLibrary(QString folder) : folder_(std::move(folder)) {}
+EmojiLibrary::EmojiLibrary(QString folder)
+    : folder_(std::move(folder))
+{
+}
 
 QImage EmojiLibrary::figure(const QString& codePoint) const
 {

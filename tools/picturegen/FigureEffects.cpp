@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kShadowOpacity = 0.35;
 constexpr QPointF kShadowOffset{2.0, 3.0};
-constexpr int kShadowBlurSteps = 4;  // downscale factor of the shadow's blur
+constexpr int kShadowBlurSteps = 4; // downscale factor of the shadow's blur
 
 // A blurred dark silhouette of `figure`.
 QImage shadowOf(const QImage& figure)
@@ -70,14 +70,14 @@ QImage FigureEffects::toned(const QImage& figure, const QColor& tone, double amo
                 return static_cast<int>(std::lround(original * (1.0 - amount) + toned * amount));
             };
             line[x] = qRgba(mix(qRed(pixel), tone.red()), mix(qGreen(pixel), tone.green()),
-                            mix(qBlue(pixel), tone.blue()), qAlpha(pixel));
+                mix(qBlue(pixel), tone.blue()), qAlpha(pixel));
         }
     }
     return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage FigureEffects::hueMoved(const QImage& figure, int fromHue, int toHue, int newHue, double saturation,
-                               double value)
+QImage FigureEffects::hueMoved(
+    const QImage& figure, int fromHue, int toHue, int newHue, double saturation, double value)
 {
     QImage result = figure.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < result.height(); ++y) {
@@ -109,8 +109,8 @@ void FigureEffects::drawFigure(QPainter& painter, const QImage& figure, QPointF 
     drawFigureByHeight(painter, figure, centre, figure.height() * scale, shadow);
 }
 
-void FigureEffects::drawFigureByHeight(QPainter& painter, const QImage& figure, QPointF centre, double height,
-                                       bool shadow)
+void FigureEffects::drawFigureByHeight(
+    QPainter& painter, const QImage& figure, QPointF centre, double height, bool shadow)
 {
     drawFigureIn(painter, figure, placed(figure, centre, height), shadow);
 }
@@ -121,7 +121,7 @@ void FigureEffects::drawFigureIn(QPainter& painter, const QImage& figure, const 
     // so a picture painted at twice the pixels gets twice the detail, not an upscale.
     const double device = painter.deviceTransform().m11();
     const QImage sized = scaled(figure, static_cast<int>(std::lround(box.width() * device)),
-                                static_cast<int>(std::lround(box.height() * device)));
+        static_cast<int>(std::lround(box.height() * device)));
     if (shadow) {
         painter.save();
         painter.setOpacity(kShadowOpacity);
@@ -137,7 +137,7 @@ QRectF FigureEffects::placed(const QImage& figure, QPointF centre, double height
     const int width = std::max(1, static_cast<int>(std::lround(figure.width() * scale)));
     const int pixelHeight = std::max(1, static_cast<int>(std::lround(height)));
     return {std::round(centre.x() - width / 2.0), std::round(centre.y() - pixelHeight / 2.0),
-            static_cast<double>(width), static_cast<double>(pixelHeight)};
+        static_cast<double>(width), static_cast<double>(pixelHeight)};
 }
 
 QRectF FigureEffects::placedBySize(const QImage& figure, QPointF centre, double size)

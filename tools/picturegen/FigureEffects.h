@@ -23,20 +23,18 @@ public:
 
     // Pixels whose hue lies in [fromHue, toHue) get hue `newHue`, their saturation
     // scaled by `saturation` and their value by `value` (hues in degrees).
-    static QImage hueMoved(const QImage& figure, int fromHue, int toHue, int newHue, double saturation,
-                           double value);
+    static QImage hueMoved(const QImage& figure, int fromHue, int toHue, int newHue, double saturation, double value);
 
     // Scaled smoothly to exactly `width` x `height`.
     static QImage scaled(const QImage& figure, int width, int height);
 
     // Draws `figure` with its longer side `size` pixels, centred on `centre`, over a soft
     // shadow that sets it off from a busy ground.
-    static void drawFigure(QPainter& painter, const QImage& figure, QPointF centre, double size,
-                           bool shadow = true);
+    static void drawFigure(QPainter& painter, const QImage& figure, QPointF centre, double size, bool shadow = true);
 
     // Like drawFigure, but with the figure's height `height`.
-    static void drawFigureByHeight(QPainter& painter, const QImage& figure, QPointF centre, double height,
-                                   bool shadow = true);
+    static void drawFigureByHeight(
+        QPainter& painter, const QImage& figure, QPointF centre, double height, bool shadow = true);
 
     // Draws `figure` stretched to `box` (in the painter's logical pixels).
     static void drawFigureIn(QPainter& painter, const QImage& figure, const QRectF& box, bool shadow = true);

@@ -17,7 +17,7 @@ constexpr QColor kIvyLight{150, 205, 90};
 constexpr QColor kBerryLight{255, 110, 100};
 constexpr QColor kBerryRed{215, 18, 30};
 constexpr QColor kBerryDark{110, 0, 12};
-constexpr int kHollySpines = 4;  // spines along each side
+constexpr int kHollySpines = 4; // spines along each side
 
 double uniform(std::mt19937& random, double low, double high)
 {
@@ -27,8 +27,8 @@ double uniform(std::mt19937& random, double low, double high)
 QColor lighter(const QColor& colour, double shade)
 {
     return QColor::fromRgbF(static_cast<float>(colour.redF() + (1.0 - colour.redF()) * shade * 0.35),
-                            static_cast<float>(colour.greenF() + (1.0 - colour.greenF()) * shade * 0.35),
-                            static_cast<float>(colour.blueF() + (1.0 - colour.blueF()) * shade * 0.35));
+        static_cast<float>(colour.greenF() + (1.0 - colour.greenF()) * shade * 0.35),
+        static_cast<float>(colour.blueF() + (1.0 - colour.blueF()) * shade * 0.35));
 }
 
 void glossOver(QPainter& painter, const QPainterPath& shape, const QRectF& glossArea)
@@ -100,8 +100,17 @@ void Foliage::ivyLeaf(QPainter& painter, QPointF centre, double size, double ang
         double radius;
     };
     constexpr std::array<Point, 11> outline{{
-        {180, 0.25}, {140, 0.62}, {115, 0.55}, {85, 0.8}, {55, 0.55}, {0, 1.0},
-        {-55, 0.55}, {-85, 0.8}, {-115, 0.55}, {-140, 0.62}, {-180, 0.25},
+        {180, 0.25},
+        {140, 0.62},
+        {115, 0.55},
+        {85, 0.8},
+        {55, 0.55},
+        {0, 1.0},
+        {-55, 0.55},
+        {-85, 0.8},
+        {-115, 0.55},
+        {-140, 0.62},
+        {-180, 0.25},
     }};
     const auto at = [r](const Point& point) {
         const double radians = point.degrees * std::numbers::pi / 180.0;
@@ -153,7 +162,7 @@ void Foliage::berryCluster(QPainter& painter, QPointF centre, double radius, int
         const double angle = uniform(random, 0, 2 * std::numbers::pi);
         const double distance = i == 0 ? 0 : radius * uniform(random, 1.2, 1.9);
         berry(painter, centre + QPointF(std::cos(angle) * distance, std::sin(angle) * distance),
-              radius * uniform(random, 0.85, 1.1));
+            radius * uniform(random, 0.85, 1.1));
     }
 }
 
@@ -205,8 +214,8 @@ void Foliage::cloudPuff(QPainter& painter, QPointF centre, double radius, double
     painter.restore();
 }
 
-void Foliage::leafBed(QPainter& painter, const QRectF& area, double leafSize, int leaves, int clusters,
-                      std::mt19937& random)
+void Foliage::leafBed(
+    QPainter& painter, const QRectF& area, double leafSize, int leaves, int clusters, std::mt19937& random)
 {
     for (int i = 0; i < leaves; ++i) {
         const QPointF at(uniform(random, area.left(), area.right()), uniform(random, area.top(), area.bottom()));

@@ -27,6 +27,6 @@ public:
     static void cloudPuff(QPainter& painter, QPointF centre, double radius, double opacity);
 
     // Leaves and berries heaped over `area` so that little of the ground shows.
-    static void leafBed(QPainter& painter, const QRectF& area, double leafSize, int leaves, int clusters,
-                        std::mt19937& random);
+    static void leafBed(
+        QPainter& painter, const QRectF& area, double leafSize, int leaves, int clusters, std::mt19937& random);
 };

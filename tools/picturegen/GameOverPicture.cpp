@@ -16,7 +16,7 @@
 namespace {
 
 constexpr unsigned kSeed = 439300;
-constexpr double kRowStep = 3.0;  // pixels between rows of grass strokes
+constexpr double kRowStep = 3.0; // pixels between rows of grass strokes
 // The patch of grass under a figure: from this share of its height above its foot to
 // these pixels below it, this share of its width across.
 constexpr double kGroundAbove = 0.3;
@@ -25,32 +25,32 @@ constexpr double kGroundSpread = 1.25;
 // The blades in front of its feet: pixels above the foot, share of its width.
 constexpr double kBladesAbove = 3;
 constexpr double kBladesSpread = 0.9;
-constexpr double kShadowWidth = 0.9;   // of the figure's width
-constexpr double kShadowDepth = 0.07;  // of its height, each side of the foot
+constexpr double kShadowWidth = 0.9;  // of the figure's width
+constexpr double kShadowDepth = 0.07; // of its height, each side of the foot
 
 // Drawn in the order of their feet, from the back.
 constexpr std::array<Placement, 28> kFigures{{
-    {"1f352", 38, 46, 52},            // cherries
-    {"apple", 405, 48, 50},           // apple
-    {"1f34a", 130, 21, 32},           // orange
-    {"apple", 320, 21, 32},           // apple
-    {"apple", 36, 124, 46},           // apple
-    {"1f405", 110, 128, 70},          // tiger
-    {"chimpanzee", 216, 128, 74},     // chimpanzee eating a banana, in the middle
-    {"1f42b", 305, 127, 72},          // camel
-    {"!1f405", 398, 126, 68},         // tiger
-    {"standing-bear", 33, 228, 108},  // bear upright
-    {"seated-panda", 108, 238, 80},   // giant panda, seated
-    {"green-grapes", 162, 188, 38},   // green grapes
-    {"!1facf", 290, 200, 64},         // donkey
-    {"1f410", 350, 186, 44},          // gazelle
-    {"1facf", 405, 206, 60},          // donkey
-    {"1f98c", 275, 266, 56},          // deer
-    {"!1f410", 338, 270, 46},         // gazelle
-    {"!1f98c", 405, 268, 56},         // deer
-    {"1f34b", 158, 282, 32},          // lemon
-    {"1f34a", 70, 284, 30},           // orange
-    {"1f352", 216, 284, 30},          // cherries
+    {"1f352", 38, 46, 52},           // cherries
+    {"apple", 405, 48, 50},          // apple
+    {"1f34a", 130, 21, 32},          // orange
+    {"apple", 320, 21, 32},          // apple
+    {"apple", 36, 124, 46},          // apple
+    {"1f405", 110, 128, 70},         // tiger
+    {"chimpanzee", 216, 128, 74},    // chimpanzee eating a banana, in the middle
+    {"1f42b", 305, 127, 72},         // camel
+    {"!1f405", 398, 126, 68},        // tiger
+    {"standing-bear", 33, 228, 108}, // bear upright
+    {"seated-panda", 108, 238, 80},  // giant panda, seated
+    {"green-grapes", 162, 188, 38},  // green grapes
+    {"!1facf", 290, 200, 64},        // donkey
+    {"1f410", 350, 186, 44},         // gazelle
+    {"1facf", 405, 206, 60},         // donkey
+    {"1f98c", 275, 266, 56},         // deer
+    {"!1f410", 338, 270, 46},        // gazelle
+    {"!1f98c", 405, 268, 56},        // deer
+    {"1f34b", 158, 282, 32},         // lemon
+    {"1f34a", 70, 284, 30},          // orange
+    {"1f352", 216, 284, 30},         // cherries
     {"apple", 120, 330, 40},
     {"1f34a", 300, 330, 40},
     {"1f98c", 60, 350, 60},
@@ -106,8 +106,7 @@ void meadow(QPainter& painter, std::mt19937& random)
 
 // Rows of short strokes across `box`'s foot: laid before the figure they are the
 // ground it stands on, laid after it the blades in front of its feet.
-void footGrass(QPainter& painter, std::mt19937& random, const QRectF& box, double above, double below,
-               double spread)
+void footGrass(QPainter& painter, std::mt19937& random, const QRectF& box, double above, double below, double spread)
 {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double middle = box.center().x();
@@ -165,7 +164,7 @@ QImage GameOverPicture::paint(const CompositeFigures& figures, int scale)
         standing.push_back({std::move(figure), box});
     }
     std::stable_sort(standing.begin(), standing.end(),
-                     [](const Standing& a, const Standing& b) { return a.box.bottom() < b.box.bottom(); });
+        [](const Standing& a, const Standing& b) { return a.box.bottom() < b.box.bottom(); });
     std::mt19937 tufts(kSeed + 1);
     for (const Standing& one : standing) {
         footGrass(painter, tufts, one.box, one.box.height() * kGroundAbove, kGroundBelow, kGroundSpread);

@@ -35,16 +35,14 @@ bool GifWriter::write(const IndexedImage& image, const QString& path)
     control.DisposalMode = DISPOSAL_UNSPECIFIED;
     control.UserInputFlag = false;
     control.DelayTime = 0;
-    control.TransparentColor = image.transparentIndex == IndexedImage::kNoTransparency
-                                   ? NO_TRANSPARENT_COLOR
-                                   : image.transparentIndex;
+    control.TransparentColor
+        = image.transparentIndex == IndexedImage::kNoTransparency ? NO_TRANSPARENT_COLOR : image.transparentIndex;
     std::array<GifByteType, 4> extension{};
     const auto extensionLength = EGifGCBToExtension(&control, extension.data());
 
     bool ok = EGifPutScreenDesc(gif, image.width, image.height, kColourResolutionBits, 0, map) == GIF_OK
-              && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extensionLength),
-                                  extension.data()) == GIF_OK
-              && EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr) == GIF_OK;
+        && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extensionLength), extension.data()) == GIF_OK
+        && EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < image.height; ++y) {
         const std::size_t offset = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
         // giflib takes the row as non-const but only reads it.

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int kMarginDivisor = 16;   // a margin of 1/16 of the size on each side
-constexpr int kLeastMargin = 4;      // pixels, where the apple fits at its own size
-constexpr int kDotsPerMeter = 3780;  // 96 dots per inch, stored in the PNG files
+constexpr int kMarginDivisor = 16;  // a margin of 1/16 of the size on each side
+constexpr int kLeastMargin = 4;     // pixels, where the apple fits at its own size
+constexpr int kDotsPerMeter = 3780; // 96 dots per inch, stored in the PNG files
 
 } // namespace
 
@@ -21,9 +21,8 @@ QImage IconSet::paint(const CompositeFigures& figures, int size)
     const int longer = std::max(apple.width(), apple.height());
     // An apple that fits at its own pixels is not resampled at all: any resampling
     // near scale 1 widens its anti-aliased edge by half a pixel or more.
-    const double scale = longer <= size - 2 * kLeastMargin
-                             ? 1.0
-                             : static_cast<double>(size - 2 * (size / kMarginDivisor)) / longer;
+    const double scale
+        = longer <= size - 2 * kLeastMargin ? 1.0 : static_cast<double>(size - 2 * (size / kMarginDivisor)) / longer;
     const int width = static_cast<int>(std::lround(apple.width() * scale));
     const int height = static_cast<int>(std::lround(apple.height() * scale));
 

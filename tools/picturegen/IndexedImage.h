@@ -12,7 +12,7 @@ struct IndexedImage {
 
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> indexes;  // row by row, width * height
+    std::vector<std::uint8_t> indexes; // row by row, width * height
     std::array<QRgb, 256> palette{};
     int transparentIndex = kNoTransparency;
 };

@@ -13,5 +13,5 @@ public:
     static constexpr int kDotsPerInch = 96;
 
     static bool write(const QImage& picture, const QString& path, int quality, Chroma chroma = Chroma::Half,
-                      int dotsPerInch = kDotsPerInch);
+        int dotsPerInch = kDotsPerInch);
 };

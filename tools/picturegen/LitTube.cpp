@@ -8,12 +8,12 @@
 namespace {
 
 constexpr int kCurveSamples = 240;
-constexpr std::array<double, 3> kLight{-0.45, -0.6, 0.66};  // towards the upper left and the viewer
+constexpr std::array<double, 3> kLight{-0.45, -0.6, 0.66}; // towards the upper left and the viewer
 constexpr double kShininess = 40.0;
 constexpr double kAmbient = 0.55;
 constexpr double kDiffuse = 0.6;
 constexpr double kSpecular = 0.55;
-constexpr double kRimFrom = 0.85;  // of the way from the centre line to the edge
+constexpr double kRimFrom = 0.85; // of the way from the centre line to the edge
 constexpr double kRimShade = 0.8;
 
 } // namespace
@@ -32,7 +32,7 @@ QImage LitTube::render(QSize size, const Shape& shape, int supersampling)
         normal[i] = QPointF(-along.y() / length, along.x() / length);
     }
 
-    std::array<double, 3> halfway{kLight[0], kLight[1], kLight[2] + 1.0};  // Blinn, viewer in front
+    std::array<double, 3> halfway{kLight[0], kLight[1], kLight[2] + 1.0}; // Blinn, viewer in front
     const double halfLength = std::hypot(halfway[0], halfway[1], halfway[2]);
     for (double& component : halfway)
         component /= halfLength;
@@ -62,17 +62,16 @@ QImage LitTube::render(QSize size, const Shape& shape, int supersampling)
             // The surface normal turns from one side through the front to the other.
             const double front = std::sqrt(std::max(0.0, 1.0 - across * across));
             const std::array<double, 3> surface{normal[closest].x() * across, normal[closest].y() * across, front};
-            const double diffuse =
-                std::max(0.0, surface[0] * kLight[0] + surface[1] * kLight[1] + surface[2] * kLight[2]);
+            const double diffuse
+                = std::max(0.0, surface[0] * kLight[0] + surface[1] * kLight[1] + surface[2] * kLight[2]);
             const double specular = std::pow(
-                std::max(0.0, surface[0] * halfway[0] + surface[1] * halfway[1] + surface[2] * halfway[2]),
-                kShininess);
+                std::max(0.0, surface[0] * halfway[0] + surface[1] * halfway[1] + surface[2] * halfway[2]), kShininess);
             const QColor base = shape.colour(t);
             const double lit = kAmbient + kDiffuse * diffuse;
             const double rim = std::abs(across) > kRimFrom ? kRimShade : 1.0;
             const auto channel = [&](int value) {
-                return std::clamp(static_cast<int>(std::lround((value * lit + 255.0 * kSpecular * specular) * rim)),
-                                  0, 255);
+                return std::clamp(
+                    static_cast<int>(std::lround((value * lit + 255.0 * kSpecular * specular) * rim)), 0, 255);
             };
             row[x] = qRgb(channel(base.red()), channel(base.green()), channel(base.blue()));
         }

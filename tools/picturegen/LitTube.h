@@ -14,9 +14,9 @@
 class LitTube {
 public:
     struct Shape {
-        std::function<QPointF(double)> centre;   // t from 0 to 1, in pixels of the picture
-        std::function<double(double)> radius;    // half the thickness at t, in pixels
-        std::function<QColor(double)> colour;    // the unlit colour at t
+        std::function<QPointF(double)> centre; // t from 0 to 1, in pixels of the picture
+        std::function<double(double)> radius;  // half the thickness at t, in pixels
+        std::function<QColor(double)> colour;  // the unlit colour at t
     };
 
     // The tube on a transparent `size` picture, smoothed by rendering it `supersampling`

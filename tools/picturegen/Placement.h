@@ -2,7 +2,7 @@
 
 // One figure of a collage: which, where its centre stands, and its longer side, in pixels.
 struct Placement {
-    const char* figure;  // a name for CompositeFigures::figure
+    const char* figure; // a name for CompositeFigures::figure
     double x;
     double y;
     double size;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kDotsPerMeter = 3780;  // 96 dots per inch
+constexpr int kDotsPerMeter = 3780; // 96 dots per inch
 
 enum class Kind { Rgba, Rgb, Palette };
 
@@ -19,7 +19,7 @@ enum class Kind { Rgba, Rgb, Palette };
 // and carried inside the program. No time or text chunk: a second run gives the
 // same bytes.
 bool writeRows(const QString& path, int width, int height, Kind kind, const std::vector<png_byte>& pixels,
-               const std::vector<png_color>& palette)
+    const std::vector<png_color>& palette)
 {
     std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (file == nullptr) {
@@ -36,10 +36,10 @@ bool writeRows(const QString& path, int width, int height, Kind kind, const std:
     }
     png_init_io(png, file);
     const int colourType = kind == Kind::Rgba ? PNG_COLOR_TYPE_RGB_ALPHA
-                           : kind == Kind::Rgb ? PNG_COLOR_TYPE_RGB
-                                               : PNG_COLOR_TYPE_PALETTE;
+        : kind == Kind::Rgb                   ? PNG_COLOR_TYPE_RGB
+                                              : PNG_COLOR_TYPE_PALETTE;
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, colourType,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (kind == Kind::Palette)
         png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     png_set_pHYs(png, info, kDotsPerMeter, kDotsPerMeter, PNG_RESOLUTION_METER);
@@ -82,7 +82,7 @@ bool PngWriter::writeIndexed(const IndexedImage& image, const QString& path)
     std::vector<png_color> palette;
     for (QRgb colour : image.palette)
         palette.push_back({static_cast<png_byte>(qRed(colour)), static_cast<png_byte>(qGreen(colour)),
-                           static_cast<png_byte>(qBlue(colour))});
+            static_cast<png_byte>(qBlue(colour))});
     const std::vector<png_byte> pixels(image.indexes.begin(), image.indexes.end());
     return writeRows(path, image.width, image.height, Kind::Palette, pixels, palette);
 }

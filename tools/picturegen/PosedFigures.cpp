@@ -20,14 +20,14 @@ namespace {
 
 // Places below are in the pixels of the package's 256 x 256 pictures.
 
-constexpr QRect kPearLeafArea{16, 16, 100, 48};  // the pear's own leaf, lying to the left
-constexpr int kPearLeafOnlyLeftOf = 72;          // left of this no fruit lies under the leaf
-constexpr QPointF kPearStemFoot{103, 41};        // where the stem leaves the fruit
+constexpr QRect kPearLeafArea{16, 16, 100, 48}; // the pear's own leaf, lying to the left
+constexpr int kPearLeafOnlyLeftOf = 72;         // left of this no fruit lies under the leaf
+constexpr QPointF kPearStemFoot{103, 41};       // where the stem leaves the fruit
 constexpr QPointF kPearStemTip{97, 16};
 constexpr double kPearStemWidth = 8;
 constexpr double kPearLeafScale = 0.72;
-constexpr double kPearLeafTurn = -62;            // degrees: from lying to the right, to standing up
-constexpr int kPearHeadroom = 48;                // room above the fruit for the stem and leaf
+constexpr double kPearLeafTurn = -62; // degrees: from lying to the right, to standing up
+constexpr int kPearHeadroom = 48;     // room above the fruit for the stem and leaf
 
 // The gorilla's coat and its bare face, hands and chest, from dark to light, and the
 // brightness range of the orangutan's coat and skin that each ramp spans.
@@ -41,7 +41,7 @@ constexpr double kSkinFrom = 0.1;
 constexpr double kSkinTo = 0.6;
 
 constexpr QRect kElephantTuskArea{20, 148, 46, 30};
-constexpr int kTuskShadowWidth = 2;  // pixels round the old tusk that hold its shadow
+constexpr int kTuskShadowWidth = 2; // pixels round the old tusk that hold its shadow
 constexpr int kHealingRounds = 400;
 constexpr QRect kElephantEarArea{78, 56, 76, 72};
 // The far ear: the near ear turned over, smaller and in shade, peeking out beyond the
@@ -80,7 +80,7 @@ constexpr Tapered kSecondHorn{{40, 127}, {36, 112}, {42, 102}, 6.0, 1.2, {150, 1
 constexpr int kTailCutColumn = 201;
 constexpr int kTailRootTop = 184;
 constexpr int kTailRootBottom = 216;
-constexpr QPoint kMonkeyBody{140, 160};  // a pixel of its body
+constexpr QPoint kMonkeyBody{140, 160}; // a pixel of its body
 
 double smoothStep(double low, double high, double value)
 {
@@ -103,7 +103,7 @@ QRgb scaledPixel(QRgb premultiplied, double share)
 {
     const auto channel = [share](int value) { return static_cast<int>(std::lround(value * share)); };
     return qRgba(channel(qRed(premultiplied)), channel(qGreen(premultiplied)), channel(qBlue(premultiplied)),
-                 channel(qAlpha(premultiplied)));
+        channel(qAlpha(premultiplied)));
 }
 
 QImage emptyLike(const QImage& image)
@@ -263,10 +263,11 @@ std::pair<QImage, QPoint> rendered(const Tapered& part)
         },
         [part](double t) { return part.rootRadius + (part.tipRadius - part.rootRadius) * t; },
         [part](double t) {
-            const auto channel = [t](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * t)); };
+            const auto channel
+                = [t](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * t)); };
             return QColor(channel(part.rootColour.red(), part.tipColour.red()),
-                          channel(part.rootColour.green(), part.tipColour.green()),
-                          channel(part.rootColour.blue(), part.tipColour.blue()));
+                channel(part.rootColour.green(), part.tipColour.green()),
+                channel(part.rootColour.blue(), part.tipColour.blue()));
         },
     };
     return {LitTube::render(box.size(), shape, kTuskSupersampling), box.topLeft()};
@@ -358,9 +359,8 @@ QImage PosedFigures::chimpanzee(const EmojiLibrary& emoji)
 {
     QImage monkey = emoji.untrimmed("1f412");
     const QRect whole = FigureEffects::opaqueBounds(monkey);
-    keepJoinedTo(monkey, kMonkeyBody, [](int x, int y) {
-        return x == kTailCutColumn && y >= kTailRootTop && y <= kTailRootBottom;
-    });
+    keepJoinedTo(monkey, kMonkeyBody,
+        [](int x, int y) { return x == kTailCutColumn && y >= kTailRootTop && y <= kTailRootBottom; });
     return monkey.copy(whole);
 }
 
@@ -373,14 +373,12 @@ QImage PosedFigures::elephant(const EmojiLibrary& emoji)
     }).copy(kElephantEarArea);
     // The set's one tusk lies across the trunk; it is taken off and the trunk and
     // cheek under it repainted, then two tusks are set either side of the trunk.
-    const QImage oldTusk = splitOff(body, kElephantTuskArea, [](int, int, const QColor& colour) {
-        return smoothStep(203, 215, colour.value());
-    });
+    const QImage oldTusk = splitOff(
+        body, kElephantTuskArea, [](int, int, const QColor& colour) { return smoothStep(203, 215, colour.value()); });
     heal(body, oldTusk, kElephantTuskArea, kTuskShadowWidth);
     body = FigureEffects::toned(body, kElephantTone, kElephantToneAmount);
-    const QImage farEar = shaded(FigureEffects::mirrored(FigureEffects::toned(nearEar, kElephantTone,
-                                                                              kElephantToneAmount)),
-                                 kFarEarShade);
+    const QImage farEar = shaded(
+        FigureEffects::mirrored(FigureEffects::toned(nearEar, kElephantTone, kElephantToneAmount)), kFarEarShade);
 
     const auto [near, nearAt] = rendered(kNearTusk);
     const auto [far, farAt] = rendered(kFarTusk);

@@ -52,7 +52,10 @@ std::vector<int> grownAlpha(const QImage& image)
 
 } // namespace
 
-SpritePictures::SpritePictures(const CompositeFigures& figures) : figures_(figures) {}
+SpritePictures::SpritePictures(const CompositeFigures& figures)
+    : figures_(figures)
+{
+}
 
 QImage SpritePictures::figure(int kind, int scale) const
 {
@@ -86,8 +89,8 @@ QImage SpritePictures::doubled(int kind) const
 {
     const Sprite& sprite = kSprites.at(static_cast<std::size_t>(kind));
     // Drawn a fringe's width further in, so that with its fringe it keeps the margin.
-    const QImage source = filling(figures_.figure(sprite.figure), sprite.width * kDoubled,
-                                  sprite.height * kDoubled, kMargin * kDoubled + kFringeGrowth);
+    const QImage source = filling(figures_.figure(sprite.figure), sprite.width * kDoubled, sprite.height * kDoubled,
+        kMargin * kDoubled + kFringeGrowth);
     const std::vector<int> fringe = grownAlpha(source);
     // The figure laid over a white ground whose alpha is the grown outline.
     QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);

@@ -14,8 +14,8 @@
 class SpritePictures {
 public:
     struct Sprite {
-        const char* name;    // the file's name before its scale and suffix
-        const char* figure;  // a name for CompositeFigures::figure
+        const char* name;   // the file's name before its scale and suffix
+        const char* figure; // a name for CompositeFigures::figure
         int width;
         int height;
         int transparentIndex;

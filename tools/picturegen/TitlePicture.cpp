@@ -17,26 +17,26 @@ constexpr int kPineCones = 9;
 
 // Back to front.
 constexpr std::array<Placement, 26> kFigures{{
-    {"1f349", 55, 38, 72},            // watermelon, near the top
-    {"1f352", 128, 30, 50},           // cherries
-    {"apple", 298, 34, 52},           // apple
-    {"1f405", 385, 40, 72},           // small tiger, top right
-    {"1f34a", 26, 122, 54},           // orange at the left edge
-    {"!elephant", 95, 128, 84},       // elephant
-    {"apple", 215, 72, 108},          // the largest apple, top middle
+    {"1f349", 55, 38, 72},             // watermelon, near the top
+    {"1f352", 128, 30, 50},            // cherries
+    {"apple", 298, 34, 52},            // apple
+    {"1f405", 385, 40, 72},            // small tiger, top right
+    {"1f34a", 26, 122, 54},            // orange at the left edge
+    {"!elephant", 95, 128, 84},        // elephant
+    {"apple", 215, 72, 108},           // the largest apple, top middle
     {"walking-gorilla", 282, 130, 70}, // gorilla on all fours
-    {"banana", 168, 152, 58},         // bananas
-    {"standing-bear", 350, 122, 104}, // bear upright, beside the grapes
-    {"green-grapes", 413, 136, 58},   // green grapes
-    {"apple", 16, 200, 30},           // apple
-    {"!1f98c", 62, 258, 54},          // small deer
-    {"pear", 392, 247, 40},           // pear
-    {"1f34b", 28, 330, 46},           // lemon, bottom left
-    {"rhinoceros", 97, 318, 74},      // rhinoceros
-    {"1f42b", 178, 310, 76},          // camel
-    {"1f406", 258, 313, 68},          // leopard
+    {"banana", 168, 152, 58},          // bananas
+    {"standing-bear", 350, 122, 104},  // bear upright, beside the grapes
+    {"green-grapes", 413, 136, 58},    // green grapes
+    {"apple", 16, 200, 30},            // apple
+    {"!1f98c", 62, 258, 54},           // small deer
+    {"pear", 392, 247, 40},            // pear
+    {"1f34b", 28, 330, 46},            // lemon, bottom left
+    {"rhinoceros", 97, 318, 74},       // rhinoceros
+    {"1f42b", 178, 310, 76},           // camel
+    {"1f406", 258, 313, 68},           // leopard
     {"walking-gorilla", 322, 300, 60}, // gorilla on all fours
-    {"!rhinoceros", 404, 298, 80},    // rhinoceros
+    {"!rhinoceros", 404, 298, 80},     // rhinoceros
     {"banana", 150, 360, 40},
     {"1f352", 430, 220, 34},
     {"apple", 300, 372, 40},
@@ -59,7 +59,7 @@ QImage TitlePicture::paint(const CompositeFigures& figures, int scale)
     Foliage::leafBed(painter, QRectF(0, 0, kWidth, kHeight), 38, 150, 34, random);
     for (int i = 0; i < kPineCones; ++i)
         Foliage::pineCone(painter, QPointF(unit(random) * kWidth, unit(random) * kHeight), 30 + unit(random) * 10,
-                          unit(random) * 360);
+            unit(random) * 360);
     for (const Placement& placement : kFigures) {
         const QImage figure = figures.figure(placement.figure);
         const QRectF box = Collage::boxInside(figure, placement, QSize(kWidth, kHeight));

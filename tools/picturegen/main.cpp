@@ -76,9 +76,11 @@ int main(int argc, char** argv)
     ok = JpegWriter::write(CatcherPicture::paint(kSingle), out + PictureFiles::kCatcher, kJpegQuality) && ok;
     ok = JpegWriter::write(PlayfieldPicture::paint(kSingle), out + PictureFiles::kPlayfield, kJpegQuality) && ok;
     ok = JpegWriter::write(CatcherPicture::paint(kDoubled), out + PictureFiles::kCatcherDoubled, kJpegQuality,
-                           JpegWriter::Chroma::Half, JpegWriter::kDotsPerInch * kDoubled) && ok;
+             JpegWriter::Chroma::Half, JpegWriter::kDotsPerInch * kDoubled)
+        && ok;
     ok = JpegWriter::write(PlayfieldPicture::paint(kDoubled), out + PictureFiles::kPlayfieldDoubled, kJpegQuality,
-                           JpegWriter::Chroma::Half, JpegWriter::kDotsPerInch * kDoubled) && ok;
+             JpegWriter::Chroma::Half, JpegWriter::kDotsPerInch * kDoubled)
+        && ok;
 
     QDir(out).mkpath(PictureFiles::kIconFolder);
     for (int size : IconSet::kSizes) {
