@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velkaro
+# SPDX-License-Identifier: MIT
 # The two set-up commands: `make run` and `make test`. Each installs the Debian
 # packages that are missing, then configures and builds. `make run` needs only what
 # builds and runs the game; `make test` adds the test, fuzzing and desktop tools.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The play window measured offscreen, one figure per mode:
 //   play_bench paint [ticks]        Timer1_Timer plus the repaint it causes, µs
 //   play_bench timing [ticks]       the real event loop at 100 ... 30 ms

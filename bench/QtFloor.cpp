@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // Qt's floor: the least a Qt Widgets program does to show a window. One empty
 // window; prints "painted" after its first paint, then quits and prints its peak
 // resident memory and what its resident memory holds.

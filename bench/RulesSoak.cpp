@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The rules alone for a hundred million ticks with random keys between them; every
 // step is checked. A game that ends is followed by a new one.
 //   rules_soak [ticks]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // Times programs from exec to the "painted" line they print after their first
 // paint, alternating them so both see the same machine state.
 //   startup_bench <floor> <program> [runs] [target ratio, default 1.2; 0: none]

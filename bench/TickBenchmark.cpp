@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The rules' game tick alone, and one catcher movement, in ns. The game is held
 // running: a dropped fruit is forgiven so the game-over test never ends it.
 #include "core/Geometry.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The program's own start, exactly as app/main.cpp does it: prints "painted" as soon
 // as the title window's first paint is done, then ends. Timed from outside by
 // startup_bench, the same way as qt_floor, on the platform QT_QPA_PLATFORM names.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // libFuzzer target over the game rules: a byte stream becomes a name, the random
 // draws and a sequence of ticks (with any playfield bottom) and key-downs (any code,
 // any shift state). Like the play window, it runs no tick once the tick is off;

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velkaro
+# SPDX-License-Identifier: MIT
 # Configures and builds the fuzzer with clang in BUILD_DIR, then runs it for SECONDS
 # on a scratch copy of the committed seed corpus (new finds never touch the source).
 #   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DCLANGXX=clang++ -DSECONDS=60 -P RunFuzzer.cmake

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velkaro
+# SPDX-License-Identifier: MIT
 # Builds the Debian package with dpkg-buildpackage from a copy of the source tree.
 # dpkg-buildpackage writes into the tree it builds and puts its results beside it, so
 # the copy keeps the checkout clean and the results land in the output folder:

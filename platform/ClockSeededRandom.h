@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "core/RandomSource.h"

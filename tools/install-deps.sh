@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velkaro
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages named on the command line that are not installed yet.
 # Nothing already installed is touched; nothing but Debian packages is fetched.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The pictures at twice the pixels, the sprites' figures at both sizes, and the icon
 // files: the facts about them that the windows, the packaging and the look rely on.
 #include "PictureChecks.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The ten embedded pictures: each decodes from the program itself to its stated size,
 // and its stored bytes have the format facts the screens and the decoder rely on.
 #include "GifStructure.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // Screenshots of the game's windows and dialogs for the README, made offscreen: a
 // scripted game with a fixed player name and fixed picks, so every run shows the same
 // scene. Writes title.png, start-question.png, name-entry.png, play.png and

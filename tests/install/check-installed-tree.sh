@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velkaro
+# SPDX-License-Identifier: MIT
 # Checks the game as `cmake --install` lays it out under a prefix: one check a run.
 # usage: check-installed-tree.sh <check> <prefix> <bindir> <datadir> <app id>
 # The check "install" makes the tree: CMAKE and BUILD_DIR name the cmake program and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velkaro
+# SPDX-License-Identifier: MIT
 # Checks the Debian package as `make package` builds it: one check a run.
 # usage: check-package.sh <check> <package folder>
 # The check "build" builds the package into the folder and unpacks it into root/.

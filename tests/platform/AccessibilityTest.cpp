@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // What a screen reader finds: the roles and names of the labels, the button and the
 // window, as Qt's own widgets give them.
 #include "PlatformTest.h"

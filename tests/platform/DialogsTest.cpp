@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The modal message box and input box, answered through the real dialogs.
 #include "PlatformTest.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The window-system plugin chosen from the session's environment.
 #include "platform/DisplaySession.h"
 

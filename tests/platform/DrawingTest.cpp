@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // What the window and its controls put on the screen: places, sizes, colours and the
 // drawing order, read back from the drawn client area.
 #include "PlatformTest.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // Fonts: the design's face or its Japanese stand-in, and the sizes and styles asked.
 #include "platform/FontStyle.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The single named instance of a window: load once, show in front, create anew
 // after a close.
 #include "PlatformTest.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // Image boxes: pictures shared by reference, stretch, visibility and moves.
 #include "PlatformTest.h"
 #include "TestPictures.h"

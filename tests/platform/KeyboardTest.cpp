@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // Key-downs of the window and the keys of a focused push button.
 #include "PlatformTest.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // Labels: plain-text captions wrapped at the label's width, and the click event.
 #include "PlatformTest.h"
 

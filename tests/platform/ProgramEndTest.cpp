@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // Ending the program: from a tick, from inside a modal box, through the last
 // window's frame; and closing one window through its frame.
 #include "PlatformTest.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The window's periodic tick: enabled from creation, switched, re-timed, and gone
 // with its window. Only whether ticks arrive is checked, never when.
 #include "PlatformTest.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The boxes' standard buttons in the desktop's language, the design's own texts in
 // every language.
 #include "PlatformTest.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The window itself: its frame and its client height across resizes and minimising.
 #include "PlatformTest.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The game-over window keeps the keyboard on おわる whatever the player was doing
 // when it opened: keys reach it the way the window system hands them over, to the
 // window that has the focus.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The windows on a scaled screen, at the scale SCREEN_SCALE the binary is built
 // with (2 and 1.5; see CMakeLists.txt). Pictures come from the art drawn at twice the pixels, drawn one
 // to one or scaled smoothly; bold captions stay bold; the layout in logical pixels is

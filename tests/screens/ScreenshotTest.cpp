@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // What the three windows look like: each window grabbed at one device pixel per
 // logical pixel (15 twips) and sampled. The pictures are real art that may be
 // regenerated, so expected colours come from the pictures themselves, and scaled or

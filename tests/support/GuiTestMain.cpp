@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // Entry point of every GUI test binary: Qt's offscreen platform, whatever the
 // environment says, so the tests need no display.
 #include <QApplication>

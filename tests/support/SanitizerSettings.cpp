@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // The sanitizers' settings for the test binaries of a sanitised build, read by the
 // sanitizer runtimes at start-up whatever the environment holds. The leak
 // suppressions come in LSAN_OPTIONS.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // Reads back what an X display shows, for the end-to-end test: the mean colour of
 // a rectangle of one window, and optionally the whole screen as a PNG.
 //

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Velkaro
+# SPDX-License-Identifier: MIT
 # One whole game on a real X display, played with real input events: the title
 # label clicked, Yes by Return, a name typed, the catcher steered off to the left
 # with the arrow keys, the game left to end on its own, and the end button pressed

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Velkaro
+# SPDX-License-Identifier: MIT
 # One whole game on a real X display under a real window manager (openbox), played
 # from the keyboard once the title label is clicked: Yes by Return, a name typed,
 # the catcher steered with the arrow keys, the left arrow then held down across the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velkaro
+# SPDX-License-Identifier: MIT
 # Shared by the tests that play the game on a real X display (sourced, not run):
 # an Xvfb of our own, optionally a real window manager, the game started and its
 # windows found, focused and read back, and the checks of a clean end.

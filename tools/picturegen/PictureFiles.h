@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The names of the files `make pictures` writes into assets/: each picture at the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // One figure of a collage: which, where its centre stands, and its longer side, in pixels.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
 // Writes the game's ten pictures, each at scale 1 and at twice the pixels, and the
 // application icon, from the Fluent Emoji 3D figures and our own drawing.
 // Usage: picturegen <emoji-folder> <output-folder> [contact-sheet.png]
