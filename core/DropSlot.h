@@ -3,18 +3,16 @@
 
 #pragma once
 
+#include "TwipRect.h"
+
 #include <optional>
 
 namespace core {
 
-// One element of `fruit`: the box that falls in one lane. Places in twips.
-struct DropSlot {
-    float left;
-    float top;
-    float width;
-    float height;
+// One element of `fruit`: the box that falls in one lane, with what it shows.
+struct DropSlot : TwipRect {
     bool visible = true;
-    std::optional<int> shownKind; // a slot that never showed a sprite draws nothing
+    std::optional<int> shownKind = std::nullopt; // a slot that never showed a sprite draws nothing
 
     bool operator==(const DropSlot&) const = default;
 };

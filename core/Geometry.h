@@ -37,20 +37,9 @@ constexpr TwipRect designSlot(int lane)
     return {designLeft(lane), kStartTop, kSlotSize, kSlotSize};
 }
 
-struct LaneStart {
-    float left;
-    float top;
-};
-
-// Where a slot is put back after a catch or a miss. Lane 0 starts at 690, 270 twips
-// left of its design left: its first object falls at 960, every later one at 690.
-inline constexpr std::array<LaneStart, kLaneCount> kLaneStarts{{
-    {690, kStartTop},
-    {1920, kStartTop},
-    {2880, kStartTop},
-    {3840, kStartTop},
-    {4800, kStartTop},
-    {5760, kStartTop},
-}};
+// The left a slot is put back to after a catch or a miss, at the start top. Lane 0
+// starts at 690, 270 twips left of its design left: its first object falls at 960,
+// every later one at 690.
+inline constexpr std::array<float, kLaneCount> kLaneStartLefts{690, 1920, 2880, 3840, 4800, 5760};
 
 } // namespace core::geometry

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "Catcher.h"
 #include "DropSlot.h"
 #include "Geometry.h"
 #include "Level.h"
@@ -18,8 +17,7 @@ namespace core {
 // entered name passes through unchanged whatever it holds.
 struct PlayState {
     std::array<DropSlot, geometry::kLaneCount> fruit = designSlots();
-    Catcher car{geometry::kCatcherStart.left, geometry::kCatcherStart.top, geometry::kCatcherStart.width,
-        geometry::kCatcherStart.height};
+    TwipRect car = geometry::kCatcherStart;
     int lane = 0;
     int kind = 0;
     int score = 0;
@@ -37,8 +35,7 @@ struct PlayState {
     {
         std::array<DropSlot, geometry::kLaneCount> designed{};
         for (int lane = 0; lane < geometry::kLaneCount; ++lane) {
-            const TwipRect box = geometry::designSlot(lane);
-            designed[lane] = DropSlot{box.left, box.top, box.width, box.height, true, std::nullopt};
+            designed[lane] = DropSlot{geometry::designSlot(lane)};
         }
         return designed;
     }

@@ -23,31 +23,16 @@ int randomPick(RandomSource& random)
     return static_cast<int>(r * kPickRange); // the integer part: 0..5, since r < 1
 }
 
-void gameStart(PlayState& state, RandomSource& random, std::u16string enteredName)
-{
-    state.playerName = std::move(enteredName);
-    random.seedFromClock();
-    state.tickRunning = true;
-    state.lane = randomPick(random);
-    state.kind = randomPick(random);
-}
-
-void laneStart(PlayState& state, int lane)
-{
-    DropSlot& slot = state.fruit[lane];
-    slot.left = geometry::kLaneStarts[lane].left;
-    slot.top = geometry::kLaneStarts[lane].top;
-}
-
 namespace {
 
+// Lane first, then kind: the order the draws are made in is part of the game.
 void pickNext(PlayState& state, RandomSource& random)
 {
     state.lane = randomPick(random);
     state.kind = randomPick(random);
 }
 
-bool isCaught(const DropSlot& slot, const Catcher& car)
+bool isCaught(const DropSlot& slot, const TwipRect& car)
 {
     return slot.visible && slot.top + slot.height > car.top && slot.left > car.left
         && slot.left + slot.width < car.left + car.width;
@@ -65,6 +50,21 @@ void applyLevel(PlayState& state)
 }
 
 } // namespace
+
+void gameStart(PlayState& state, RandomSource& random, std::u16string enteredName)
+{
+    state.playerName = std::move(enteredName);
+    random.seedFromClock();
+    state.tickRunning = true;
+    pickNext(state, random);
+}
+
+void laneStart(PlayState& state, int lane)
+{
+    DropSlot& slot = state.fruit[lane];
+    slot.left = geometry::kLaneStartLefts[lane];
+    slot.top = geometry::kStartTop;
+}
 
 void gameTick(PlayState& state, RandomSource& random, float playfieldBottom)
 {

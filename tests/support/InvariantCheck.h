@@ -61,7 +61,7 @@ public:
         if (caught || missed) {
             if (slot.visible)
                 return "a caught or missed object stays visible";
-            if (slot.left != geometry::kLaneStarts[lane].left || slot.top != geometry::kStartTop)
+            if (slot.left != geometry::kLaneStartLefts[lane] || slot.top != geometry::kStartTop)
                 return "a caught or missed object is not back at its lane start";
         } else {
             if (!slot.visible || slot.top != fallen || slot.left != was.left)
