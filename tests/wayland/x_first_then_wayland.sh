@@ -1,12 +1,14 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 Velkaro
 # SPDX-License-Identifier: MIT
-# The game started where DISPLAY names an X server it cannot use, beside a Wayland
-# compositor (weston, headless): it tries X first, then runs on Wayland and shows its
-# title window there, instead of aborting. Two ways X fails: nothing listens at the
-# display, and a server refuses the game for want of authorisation.
+# The game started as a Wayland session with Xwayland starts it, DISPLAY and
+# WAYLAND_DISPLAY both set, beside a Wayland compositor of its own (weston,
+# headless). Where DISPLAY names an X server the game cannot use, it tries X first,
+# then runs on Wayland and shows its title window there instead of aborting: nothing
+# listens at the display, or the server refuses the game for want of authorisation.
+# Where the X server admits it, the game shows its title window on X, not Wayland.
 #
-#   start_beside_unusable_x.sh <kuwantera>
+#   x_first_then_wayland.sh <kuwantera>
 #
 # Exits 77 (skipped) only when weston cannot start at all.
 set -u
@@ -74,12 +76,11 @@ if [[ ! -S $XDG_RUNTIME_DIR/$SOCKET ]]; then
 fi
 echo "Wayland display $SOCKET (weston, headless)"
 
-# --- The unusable X displays. ------------------------------------------------------
-
-# Each sets `display`.
+# --- The X displays. ---------------------------------------------------------------
 
 # A display number nothing serves: no lock file, no socket in the file system or in
-# the abstract namespace. High, so no X server started meanwhile takes it.
+# the abstract namespace. High, so no X server started meanwhile takes it. Sets
+# `display`.
 unused_display() {
     local n
     for n in $(seq 900 999); do
@@ -91,29 +92,29 @@ unused_display() {
     fail "no unused X display number"
 }
 
-# An X server that admits only holders of its cookie, which the game lacks.
-refusing_display() {
+# An X server at `display` that admits only holders of the cookie in server.auth.
+start_x_server() {
     command -v Xvfb >/dev/null || fail "Xvfb is not installed"
     command -v xauth >/dev/null || fail "xauth is not installed"
     : >"$work/server.auth"
-    xauth -q -f "$work/server.auth" add :0 . 0123456789abcdef0123456789abcdef || fail "cannot write the server's cookie"
-    Xvfb -displayfd 3 -nolisten tcp -auth "$work/server.auth" 3>"$work/display" 2>"$work/xvfb.log" &
+    xauth -q -f "$work/server.auth" add "$display" . 0123456789abcdef0123456789abcdef ||
+        fail "cannot write the server's cookie"
+    Xvfb "$display" -nolisten tcp -auth "$work/server.auth" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
-        [[ -s $work/display ]] && break
+        [[ -S /tmp/.X11-unix/X${display#:} ]] && return
         kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
         sleep 0.1
     done
-    [[ -s $work/display ]] || fail "Xvfb gave no display number"
-    display=":$(head -n1 "$work/display")"
+    fail "Xvfb did not open $display"
 }
 
 # --- The game. ---------------------------------------------------------------------
 
-# Starts the game on this X display with no cookie of its own, and the compositor;
-# the Wayland client library logs the requests the game sends it.
+# Starts the game on the X display `display` with the cookies in the file $1, and
+# the compositor; the Wayland client library logs the requests the game sends it.
 start_game() {
-    env -u QT_QPA_PLATFORM DISPLAY="$1" XAUTHORITY="$work/no-cookie" WAYLAND_DISPLAY=$SOCKET \
+    env -u QT_QPA_PLATFORM DISPLAY="$display" XAUTHORITY="$1" WAYLAND_DISPLAY=$SOCKET \
         WAYLAND_DEBUG=client "$game_binary" >"$work/game.log" 2>&1 &
     game_pid=$!
 }
@@ -124,31 +125,52 @@ game_running() {
 
 # The title window reached on Wayland: a toplevel titled Form2, and a buffer of
 # pixels given to a surface after it.
-title_window_painted() {
+title_on_wayland() {
     sed -n '/xdg_toplevel@[0-9]*\.set_title("Form2")/,$p' "$work/game.log" | grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@'
 }
 
-expect_title_on_wayland() {
-    local case=$1 display=$2
-    echo "== $case: DISPLAY=$display"
-    start_game "$display"
+# The title window shown on the X display.
+title_on_x() {
+    [[ -n $(DISPLAY=$display XAUTHORITY=$work/server.auth xdotool search --onlyvisible --name '^Form2$' 2>/dev/null) ]]
+}
+
+# Waits while the game runs until `$2` holds, then checks the game still runs a
+# little later, and ends it.
+expect_title() {
+    local case=$1 shown=$2 where=$3
     for _ in $(seq $((START_TIMEOUT * 10))); do
         game_running || fail "$case: the game exited before its title window"
-        title_window_painted && break
+        $shown && break
         sleep 0.1
     done
-    title_window_painted || fail "$case: no title window on Wayland within $START_TIMEOUT s"
-    grep -q "could not connect to display $display" "$work/game.log" ||
-        fail "$case: the game did not try X first"
+    $shown || fail "$case: no title window on $where within $START_TIMEOUT s"
     sleep $ALIVE_SECONDS
     game_running || fail "$case: the game exited after showing its title window"
-    echo "tried X at $display, then showed the title window on Wayland; still running after $ALIVE_SECONDS s"
     stop "$game_pid"
     game_pid=""
 }
 
+expect_wayland_after_x() {
+    local case=$1
+    echo "== $case: DISPLAY=$display"
+    start_game "$work/no-cookie"
+    expect_title "$case" title_on_wayland Wayland
+    grep -q "could not connect to display $display" "$work/game.log" ||
+        fail "$case: the game did not try X first"
+    echo "tried X at $display, then showed the title window on Wayland; still running after $ALIVE_SECONDS s"
+}
+
 unused_display
-expect_title_on_wayland "no X server" "$display"
-refusing_display
-expect_title_on_wayland "X server refusing the game" "$display"
-echo "PASS: the game falls back from an unusable X display to Wayland"
+expect_wayland_after_x "no X server"
+
+start_x_server
+expect_wayland_after_x "an X server refusing the game"
+
+echo "== an X server admitting the game: DISPLAY=$display"
+command -v xdotool >/dev/null || fail "xdotool is not installed"
+start_game "$work/server.auth"
+expect_title "X admitting the game" title_on_x X
+grep -q 'xdg_toplevel' "$work/game.log" && fail "the game opened a window on Wayland beside a working X display"
+echo "showed the title window on X, none on Wayland; still running after $ALIVE_SECONDS s"
+
+echo "PASS: the game runs on X where it can, and on Wayland where DISPLAY names an unusable X server"
