@@ -16,8 +16,9 @@ RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-g
 # What builds and checks the Debian package (make package, and the install tests).
 PACKAGE_TOOLS = build-essential debhelper dpkg-dev lintian man-db
 # openbox: a real window manager for a test on an X display; x11-utils reads its hints.
+# weston and qt6-wayland: the game on a Wayland compositor; xauth: an X server that refuses it.
 TEST_PACKAGES = libgtest-dev xvfb xdotool x11-utils openbox desktop-file-utils appstream \
-                clang libclang-rt-14-dev $(PACKAGE_TOOLS)
+                clang libclang-rt-14-dev weston qt6-wayland xauth $(PACKAGE_TOOLS)
 
 # Test builds treat every warning as an error; a player's build only reports them.
 TEST_CONFIG = -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

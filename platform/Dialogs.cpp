@@ -6,9 +6,15 @@
 #include "Program.h"
 #include "Window.h"
 
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMargins>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
@@ -16,6 +22,8 @@
 #include <QScopeGuard>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -47,6 +55,37 @@ QWidget* parentFor(Window* owner)
     return owner;
 }
 
+// On Wayland Qt draws the title bar itself: the title at 14 px in the program's
+// font, centred over the box and cut short of the three buttons at the right. Qt
+// sizes a box for its contents, not its title, so the bar cut "Welcome" and
+// "名前入力"; widen the button row (a message box fixes its own size from its
+// layout whenever shown) until the whole title fits between the buttons and as
+// much room on the left. Under X the window manager draws the bar, and the box
+// stays as it is.
+void keepTitleWhole(QDialog& box)
+{
+    constexpr int kTitlePx = 14;
+    constexpr int kFramePx = 3; // the bar's border beside the box, each side
+    // From the bar's right edge to where the title is cut: an 8 px margin, three
+    // 18 px buttons 5 px apart, and 5 px before the title.
+    constexpr int kButtonsPx = 8 + 3 * 18 + 2 * 5 + 5;
+    if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+        return;
+    box.sizeHint(); // an input dialog builds its layout only when first measured
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (buttons == nullptr || box.layout() == nullptr)
+        return;
+    // The bar's first paint centres the title by its width in the program's font,
+    // then draws it at 14 px: a title that grew leans right by the difference.
+    QFont font = QGuiApplication::font();
+    const qreal centredPx = QFontMetricsF(font).horizontalAdvance(box.windowTitle());
+    font.setPixelSize(kTitlePx);
+    const qreal drawnPx = QFontMetricsF(font).horizontalAdvance(box.windowTitle());
+    const auto titlePx = static_cast<int>(std::ceil(drawnPx + std::max(drawnPx - centredPx, qreal(0))));
+    const QMargins margins = box.layout()->contentsMargins();
+    buttons->setMinimumWidth(titlePx + 2 * (kButtonsPx - kFramePx) - margins.left() - margins.right());
+}
+
 int askYesNo(const std::u16string& prompt, const std::u16string& title, Window* owner)
 {
     // On the heap: a box owned by a window goes when that window is destroyed.
@@ -59,6 +98,7 @@ int askYesNo(const std::u16string& prompt, const std::u16string& title, Window* 
     QPushButton* yes = box->addButton(QMessageBox::Yes);
     box->addButton(QMessageBox::No);
     box->setDefaultButton(yes);
+    keepTitleWhole(*box);
     activateWhenShown(*box);
     box->exec();
     // The program's end hides the box with no button clicked: that answers No.
@@ -78,6 +118,7 @@ std::u16string askText(const std::u16string& prompt, const std::u16string& title
     // The name is taken as typed, however long.
     if (auto* edit = dialog->findChild<QLineEdit*>())
         edit->setMaxLength(std::numeric_limits<int>::max());
+    keepTitleWhole(*dialog);
     activateWhenShown(*dialog);
     // The program's end hides the box unaccepted: that answers the empty text.
     if (dialog->exec() != QDialog::Accepted || !dialog)

@@ -27,11 +27,14 @@ std::optional<std::string> DisplaySession::platformPlugin() const
 {
     if (!userPlatform.empty())
         return std::nullopt;
+    std::string plugins;
     if (!display.empty())
-        return "xcb";
+        plugins = "xcb";
     if (!waylandDisplay.empty())
-        return "wayland";
-    return std::nullopt;
+        plugins += plugins.empty() ? "wayland" : ";wayland";
+    if (plugins.empty())
+        return std::nullopt;
+    return plugins;
 }
 
 } // namespace platform

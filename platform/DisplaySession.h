@@ -17,10 +17,12 @@ struct DisplaySession {
 
     static DisplaySession fromEnvironment();
 
-    // Qt's platform plugin to start on, or none to leave the choice to Qt. X comes
-    // first wherever the session has it, Xwayland included: only there can the
-    // program open each window at its designed place, which a Wayland client cannot
-    // choose. Without X, native Wayland. The user's own choice always wins.
+    // Qt's platform plugins to start on, in Qt's ';'-separated order of trial, or
+    // none to leave the choice to Qt. X comes first wherever the session has it,
+    // Xwayland included: only there can the program open each window at its designed
+    // place, which a Wayland client cannot choose. Wayland follows, so a DISPLAY that
+    // names no usable X server (none there, or no authorisation) still leaves the
+    // game running on the session's compositor. The user's own choice always wins.
     std::optional<std::string> platformPlugin() const;
 };
 

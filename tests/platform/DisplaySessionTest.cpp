@@ -37,7 +37,8 @@ const std::optional<std::string> kQtsOwnChoice;
 
 INSTANTIATE_TEST_SUITE_P(Sessions, DisplaySessionTest,
     ::testing::Values(SessionCase{"XOnly", {":0", "", ""}, "xcb"},
-        SessionCase{"WaylandWithXwayland", {":1", "wayland-0", ""}, "xcb"},
+        // X first, Wayland when X cannot be opened.
+        SessionCase{"WaylandWithXwayland", {":1", "wayland-0", ""}, "xcb;wayland"},
         SessionCase{"WaylandWithoutX", {"", "wayland-0", ""}, "wayland"},
         SessionCase{"NoDisplayAtAll", {"", "", ""}, kQtsOwnChoice},
         SessionCase{"UserChoseWaylandWithXwayland", {":1", "wayland-0", "wayland"}, kQtsOwnChoice},
