@@ -16,9 +16,13 @@ RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-g
 # What builds and checks the Debian package (make package, and the install tests).
 PACKAGE_TOOLS = build-essential debhelper dpkg-dev lintian man-db
 # openbox: a real window manager for a test on an X display; x11-utils reads its hints.
-# weston and qt6-wayland: the game on a Wayland compositor; xauth: an X server that refuses it.
 TEST_PACKAGES = libgtest-dev xvfb xdotool x11-utils openbox desktop-file-utils appstream \
-                clang libclang-rt-14-dev weston qt6-wayland xauth $(PACKAGE_TOOLS)
+                clang libclang-rt-14-dev $(PACKAGE_TOOLS)
+# weston and qt6-wayland: the game on a Wayland compositor; xauth: an X server that refuses it.
+TEST_PACKAGES += weston qt6-wayland xauth
+# reuse checks every file's licence notice; autopkgtest runs the package's own tests
+# in a throwaway Debian root that mmdebstrap makes.
+TEST_PACKAGES += reuse autopkgtest mmdebstrap
 
 # Test builds treat every warning as an error; a player's build only reports them.
 TEST_CONFIG = -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
@@ -130,7 +134,8 @@ soak: bench-build
 # The Debian package, built the Debian way: dpkg-buildpackage with debhelper, from a copy
 # of the source tree in $(BUILD_DEB), which also receives the results:
 # $(BUILD_DEB)/kuwantera_<version>_<arch>.deb. The build dependencies in debian/control
-# that are missing are installed from Debian first; lintian checks the result.
+# that are missing are installed from Debian first; lintian checks the result. The
+# build runs the rules and window tests; DEB_BUILD_OPTIONS=nocheck skips them.
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 
 package:
@@ -139,7 +144,7 @@ package:
 	  $(SUDO) apt-get update -qq && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends ./; }
 	JOBS=$(JOBS) packaging/build-deb.sh $(BUILD_DEB)
-	lintian --fail-on error,warning $(BUILD_DEB)/kuwantera_*.changes
+	lintian --pedantic --info --fail-on error,warning $(BUILD_DEB)/kuwantera_*.changes
 	@echo "Package: $$(ls $(BUILD_DEB)/kuwantera_*.deb)"
 
 # Refreshes the README's screenshots in docs/: the windows and dialogs of a scripted

@@ -26,4 +26,10 @@ else
 fi
 
 cd "$tree"
-DEB_BUILD_OPTIONS="nocheck parallel=${JOBS:-$(nproc)}" dpkg-buildpackage -us -uc -b
+# The package build runs the rules and offscreen window tests (debian/rules) unless
+# the caller's DEB_BUILD_OPTIONS holds nocheck; then the nocheck profile also drops
+# the tests' build dependencies.
+profiles=()
+case " ${DEB_BUILD_OPTIONS:-} " in *" nocheck "*) profiles=(-Pnocheck) ;; esac
+DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=${JOBS:-$(nproc)}" \
+  dpkg-buildpackage -us -uc -b "${profiles[@]}"

@@ -74,8 +74,12 @@ icons)
 desktop)
   need desktop-file-validate desktop-file-utils
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
-  [ "$(entry_value Name)" = "クワンテラ" ] || fail "Name is '$(entry_value Name)'"
-  [ "$(entry_value 'Name\[en\]')" = "Kuwantera" ] || fail "Name[en] is '$(entry_value 'Name\[en\]')'"
+  expect_entry() { [ "$(entry_value "$1")" = "$2" ] || fail "$1 is '$(entry_value "$1")', not '$2'"; }
+  # The name as it is, in katakana for a Japanese desktop; GenericName says what it is.
+  expect_entry Name Kuwantera
+  expect_entry 'Name\[ja\]' クワンテラ
+  expect_entry GenericName "Arcade Game"
+  expect_entry 'GenericName\[ja\]' アーケードゲーム
   [ "$(entry_value Categories)" = "Game;ArcadeGame;" ] || fail "Categories is '$(entry_value Categories)'"
   [ "$(entry_value Icon)" = "$id" ] || fail "Icon is '$(entry_value Icon)', not the icon files' name $id"
   # By name, so the menu finds it on the PATH wherever it was installed.

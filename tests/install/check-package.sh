@@ -64,10 +64,14 @@ control)
   deb=$(the_package)
   field() { dpkg-deb -f "$deb" "$1"; }
   [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
-  depends=$(field Depends)
-  # The libraries come from dpkg-shlibdeps; the font and Qt's translations by name.
-  for package in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+  depends=$(field Depends) recommends=$(field Recommends)
+  # The libraries come from dpkg-shlibdeps; the font by name.
+  for package in fonts-ipafont-gothic libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+  done
+  # Without these the game still plays: English buttons, typed emoji as boxes.
+  for package in qt6-translations-l10n fonts-noto-color-emoji; do
+    grep -qE "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
   done
   ;;
 
