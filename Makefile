@@ -17,7 +17,7 @@ RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-g
 PACKAGE_TOOLS = build-essential debhelper dpkg-dev lintian man-db
 # openbox: a real window manager for a test on an X display; x11-utils reads its hints.
 TEST_PACKAGES = libgtest-dev xvfb xdotool x11-utils openbox desktop-file-utils appstream \
-                clang libclang-rt-14-dev $(PACKAGE_TOOLS)
+                clang libclang-rt-14-dev clang-format clang-tidy $(PACKAGE_TOOLS)
 
 # Test builds treat every warning as an error; a player's build only reports them.
 TEST_CONFIG = -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
