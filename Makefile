@@ -18,6 +18,8 @@ PACKAGE_TOOLS = build-essential debhelper dpkg-dev lintian man-db
 # openbox: a real window manager for a test on an X display; x11-utils reads its hints.
 TEST_PACKAGES = libgtest-dev xvfb xdotool x11-utils openbox desktop-file-utils appstream \
                 clang libclang-rt-14-dev $(PACKAGE_TOOLS)
+# clang-format and clang-tidy: the house format and the faults clang-tidy finds.
+TEST_PACKAGES += clang-format clang-tidy
 # weston and qt6-wayland: the game on a Wayland compositor; xauth: an X server that refuses it.
 TEST_PACKAGES += weston qt6-wayland xauth
 # reuse checks every file's licence notice; autopkgtest runs the package's own tests
