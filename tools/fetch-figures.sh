@@ -17,7 +17,7 @@ mkdir -p "$work/out"
 (cd "$work" && npm pack --silent "$package" >/dev/null && tar xzf ./*.tgz)
 
 mkdir -p "$figures"
-rm -f "$figures"/*.webp "$figures"/*.webp.license
+rm -f "$figures"/*.webp "$figures"/*.webp.license "$figures/SHA256SUMS"
 QT_QPA_PLATFORM=offscreen "$picturegen" --keep-figures "$figures" "$work/package/assets" "$work/out"
 
 # The package ships no LICENSE file: its package.json says MIT and its README gives
@@ -26,6 +26,10 @@ for figure in "$figures"/*.webp; do
   printf '%s\n' "SPDX-FileCopyrightText: Microsoft Corporation" \
     "SPDX-FileCopyrightText: 2023 LobeHub" "SPDX-License-Identifier: MIT" >"$figure.license"
 done
+
+# The figures' checksums, as packaged: a test holds the committed figures to them.
+(cd "$figures" && sha256sum -- *.webp >SHA256SUMS)
+printf '%s\n' "SPDX-FileCopyrightText: 2026 Velkaro" "SPDX-License-Identifier: MIT" >"$figures/SHA256SUMS.license"
 
 # The notice is written by hand (it says what each figure shows): name what it misses.
 status=0
