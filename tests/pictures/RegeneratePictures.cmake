@@ -42,6 +42,7 @@ list(LENGTH written count)
 if(faults)
   list(JOIN faults "\n  " report)
   message(FATAL_ERROR "The committed art is not what its figures make:\n  ${report}\n"
-    "Run `make pictures` to rewrite it from assets/figures/, and commit the result.")
+    "If the figures or the generator changed on purpose, run `make pictures` and commit "
+    "the pictures it writes; if not, restore the file that changed.")
 endif()
 message(STATUS "${count} files, each the same bytes as committed")
