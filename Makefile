@@ -18,6 +18,9 @@ PACKAGE_TOOLS = build-essential debhelper dpkg-dev lintian man-db
 # openbox: a real window manager for a test on an X display; x11-utils reads its hints.
 TEST_PACKAGES = libgtest-dev xvfb xdotool x11-utils openbox desktop-file-utils appstream \
                 clang libclang-rt-14-dev $(PACKAGE_TOOLS)
+# giflib, libjpeg, libpng and Qt's WebP reader: the picture generator, whose output a
+# test compares with the committed art.
+TEST_PACKAGES += $(PICTURE_PACKAGES)
 # clang-format and clang-tidy: the house format and the faults clang-tidy finds.
 TEST_PACKAGES += clang-format clang-tidy
 # weston and qt6-wayland: the game on a Wayland compositor; xauth: an X server that refuses it.
@@ -29,7 +32,7 @@ TEST_PACKAGES += reuse autopkgtest mmdebstrap
 # Test builds treat every warning as an error; a player's build only reports them.
 TEST_CONFIG = -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: all deps deps-test build build-asan run test test-plain test-asan clean pictures bench bench-build soak package screenshots
+.PHONY: all deps deps-test build build-asan run test test-plain test-asan clean picturegen pictures figures bench bench-build soak package screenshots
 
 all: build
 
@@ -69,26 +72,32 @@ clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_DEB)
 
 # Regenerates the ten pictures in assets/, each at scale 1 and at twice the pixels
-# ("@2x"), and the icon files in assets/icons/, from the Fluent Emoji 3D figures (npm)
-# and our own drawing; writes contact sheets to review them in $(BUILD_TOOLS)/. Run by
-# hand; the result is committed, so `make test` never needs giflib or npm.
-# Deterministic: a second run writes the same bytes.
+# ("@2x"), and the icon files in assets/icons/, from the committed Fluent Emoji 3D
+# figures in assets/figures/ and our own drawing; writes contact sheets to review them
+# in $(BUILD_TOOLS)/. No network. Deterministic: the pictures_regenerate test of
+# `make test` checks that it writes exactly the committed bytes.
 BUILD_TOOLS      ?= build-tools
 EMOJI_PACKAGE     = @lobehub/fluent-emoji-3d@1.1.0
-PICTURE_PACKAGES  = libgif-dev libjpeg-dev libpng-dev qt6-image-formats-plugins nodejs
+PICTURE_PACKAGES  = libgif-dev libjpeg-dev libpng-dev qt6-image-formats-plugins
 
-pictures:
+picturegen:
 	@tools/install-deps.sh $(RUN_PACKAGES) $(PICTURE_PACKAGES)
-	@command -v npm >/dev/null || tools/install-deps.sh npm
 	cmake -S . -B $(BUILD_TOOLS) -DCMAKE_BUILD_TYPE=Release -DKUWANTERA_BUILD_TOOLS=ON
 	cmake --build $(BUILD_TOOLS) --target picturegen -j $(JOBS)
-	@if [ ! -d $(BUILD_TOOLS)/emoji/package/assets ]; then \
-	  rm -rf $(BUILD_TOOLS)/emoji && mkdir -p $(BUILD_TOOLS)/emoji && \
-	  cd $(BUILD_TOOLS)/emoji && npm pack --silent $(EMOJI_PACKAGE) && tar xzf *.tgz; \
-	fi
+
+pictures: picturegen
 	QT_QPA_PLATFORM=offscreen $(BUILD_TOOLS)/tools/picturegen/picturegen \
-	  $(BUILD_TOOLS)/emoji/package/assets assets $(BUILD_TOOLS)/contact-sheet.png
+	  assets/figures assets $(BUILD_TOOLS)/contact-sheet.png
 	@echo "Pictures written to assets/; review $(BUILD_TOOLS)/contact-sheet*.png"
+
+# The one step of the art that uses the network, for the day the set of figures
+# changes: fetches $(EMOJI_PACKAGE) with npm and replaces assets/figures/ with the
+# figures the generator reads, each with its licence file. Then update
+# assets/figures/NOTICE.md, run `make pictures` and commit both.
+figures: picturegen
+	@command -v npm >/dev/null || tools/install-deps.sh npm
+	tools/fetch-figures.sh $(BUILD_TOOLS)/tools/picturegen/picturegen $(BUILD_TOOLS)/emoji \
+	  assets/figures $(EMOJI_PACKAGE)
 
 # Benchmarks and long runs, not part of `make test`. `make bench` prints every figure
 # with its target; `make soak` runs the play window for SOAK_SECONDS at 30 ms with

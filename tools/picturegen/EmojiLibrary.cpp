@@ -5,12 +5,15 @@
 
 #include "FigureEffects.h"
 
+#include <QFile>
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
-EmojiLibrary::EmojiLibrary(QString folder)
+EmojiLibrary::EmojiLibrary(QString folder, QString keepFolder)
     : folder_(std::move(folder))
+    , keepFolder_(std::move(keepFolder))
 {
 }
 
@@ -26,6 +29,13 @@ QImage EmojiLibrary::untrimmed(const QString& codePoint) const
     if (image.isNull()) {
         std::fprintf(stderr, "cannot read %s (is Qt's WebP plugin installed?)\n", qPrintable(path));
         std::exit(EXIT_FAILURE);
+    }
+    if (!keepFolder_.isEmpty()) {
+        const QString kept = keepFolder_ + '/' + codePoint + ".webp";
+        if (!QFile::exists(kept) && !QFile::copy(path, kept)) {
+            std::fprintf(stderr, "cannot copy %s to %s\n", qPrintable(path), qPrintable(kept));
+            std::exit(EXIT_FAILURE);
+        }
     }
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

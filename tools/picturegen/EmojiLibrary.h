@@ -6,11 +6,13 @@
 #include <QImage>
 #include <QString>
 
-// The 3D figures of the Fluent Emoji set (256 x 256 WebP files named by code point),
-// as unpacked from the npm package into a folder.
+// The 3D figures of the Fluent Emoji set (256 x 256 WebP files named by code point):
+// the committed copies in assets/figures/, or the npm package unpacked into a folder.
 class EmojiLibrary {
 public:
-    explicit EmojiLibrary(QString folder);
+    // With a `keepFolder`, every figure read is also copied there unchanged, so that a
+    // run over the whole package picks out exactly the figures the pictures need.
+    explicit EmojiLibrary(QString folder, QString keepFolder = {});
 
     // The figure of `codePoint` (e.g. "1f34e"), cropped to its opaque part.
     // Exits the program if the file is missing: no picture may silently change.
@@ -22,4 +24,5 @@ public:
 
 private:
     QString folder_;
+    QString keepFolder_;
 };

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Writes the game's ten pictures, each at scale 1 and at twice the pixels, and the
 // application icon, from the Fluent Emoji 3D figures and our own drawing.
-// Usage: picturegen <emoji-folder> <output-folder> [contact-sheet.png]
+// Usage: picturegen [--keep-figures <folder>] <emoji-folder> <output-folder> [contact-sheet.png]
+// --keep-figures copies each figure read into <folder> (how `make figures` picks them).
 #include "CatcherPicture.h"
 #include "Collage.h"
 #include "ColourQuantiser.h"
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,12 +38,19 @@ constexpr int kDoubled = 2;
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <emoji-folder> <output-folder> [contact-sheet.png]\n", argv[0]);
+    QStringList args = QCoreApplication::arguments();
+    QString keepFolder;
+    if (args.size() > 2 && args[1] == QLatin1String("--keep-figures")) {
+        keepFolder = args[2];
+        args.remove(1, 2);
+    }
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: %s [--keep-figures <folder>] <emoji-folder> <output-folder> [contact-sheet.png]\n",
+            argv[0]);
         return EXIT_FAILURE;
     }
-    const EmojiLibrary emoji(QString::fromLocal8Bit(argv[1]));
-    const QString out = QString::fromLocal8Bit(argv[2]) + '/';
+    const EmojiLibrary emoji(args[1], keepFolder);
+    const QString out = args[2] + '/';
     const CompositeFigures figures(emoji);
     const SpritePictures sprites(figures);
 
@@ -93,7 +102,7 @@ int main(int argc, char** argv)
         ok = PngWriter::write(IconSet::paint(figures, size), out + file) && ok;
     }
 
-    if (ok && argc > 3)
-        ok = ContactSheet::write(out, QString::fromLocal8Bit(argv[3]));
+    if (ok && args.size() > 3)
+        ok = ContactSheet::write(out, args[3]);
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
