@@ -22,6 +22,7 @@ QT_QPA_PLATFORM=offscreen "$picturegen" --keep-figures "$figures" "$work/package
 
 # The package ships no LICENSE file: its package.json says MIT and its README gives
 # LobeHub's copyright; the artwork itself is Microsoft's, under the same licence.
+# REUSE-IgnoreStart: the notices written into the sidecars, not this file's own
 for figure in "$figures"/*.webp; do
   printf '%s\n' "SPDX-FileCopyrightText: Microsoft Corporation" \
     "SPDX-FileCopyrightText: 2023 LobeHub" "SPDX-License-Identifier: MIT" >"$figure.license"
@@ -30,6 +31,7 @@ done
 # The figures' checksums, as packaged: a test holds the committed figures to them.
 (cd "$figures" && sha256sum -- *.webp >SHA256SUMS)
 printf '%s\n' "SPDX-FileCopyrightText: 2026 Velkaro" "SPDX-License-Identifier: MIT" >"$figures/SHA256SUMS.license"
+# REUSE-IgnoreEnd
 
 # The notice is written by hand (it says what each figure shows): name what it misses.
 status=0

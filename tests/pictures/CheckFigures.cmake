@@ -44,8 +44,10 @@ foreach(figure IN LISTS figures)
   endif()
   if(EXISTS "${FIGURES}/${figure}.license")
     file(READ "${FIGURES}/${figure}.license" licence)
+    # REUSE-IgnoreStart: the notice a sidecar must hold, not this file's own
     if(NOT licence MATCHES "SPDX-FileCopyrightText: Microsoft Corporation\n"
        OR NOT licence MATCHES "SPDX-License-Identifier: MIT\n")
+    # REUSE-IgnoreEnd
       list(APPEND faults "${figure}.license: not Microsoft's copyright and the MIT licence")
     endif()
   else()
