@@ -9,6 +9,11 @@ namespace assets {
 
 namespace {
 
+// From this many device pixels to a logical one, art at twice the pixels is sharper
+// than plain art scaled up.
+constexpr qreal kDoubledArtFrom = 1.5;
+constexpr qreal kDoubledArtScale = 2;
+
 constexpr std::array<PictureId, 6> kSpritePictures{
     PictureId::Apple,
     PictureId::Banana,
@@ -30,6 +35,14 @@ const PictureBinding& binding(PictureId id)
 const char* resourcePath(PictureId id)
 {
     return binding(id).resource;
+}
+
+platform::Picture picture(PictureId id, qreal devicePixelRatio)
+{
+    const PictureBinding& row = binding(id);
+    if (devicePixelRatio < kDoubledArtFrom)
+        return platform::Picture::fromResource(row.resource);
+    return platform::Picture::fromResource(row.resource2x, kDoubledArtScale);
 }
 
 PictureId spritePicture(int kind)
