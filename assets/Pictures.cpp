@@ -3,7 +3,11 @@
 
 #include "assets/Pictures.h"
 
+#include "platform/ImageBox.h"
+#include "platform/Window.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace assets {
 
@@ -43,6 +47,13 @@ platform::Picture picture(PictureId id, qreal devicePixelRatio)
     if (devicePixelRatio < kDoubledArtFrom)
         return platform::Picture::fromResource(row.resource);
     return platform::Picture::fromResource(row.resource2x, kDoubledArtScale);
+}
+
+platform::ImageBox* imageBox(platform::Window& owner, core::TwipRect place, PictureId id)
+{
+    const bool stretch = binding(id).stretch;
+    platform::Picture shown = picture(id, owner.devicePixelRatioF());
+    return new platform::ImageBox(owner, place, stretch, std::move(shown));
 }
 
 PictureId spritePicture(int kind)

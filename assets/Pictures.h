@@ -3,11 +3,17 @@
 
 #pragma once
 
+#include "core/TwipRect.h"
 #include "platform/Picture.h"
 
 #include <QtGlobal>
 
 #include <array>
+
+namespace platform {
+class ImageBox;
+class Window;
+} // namespace platform
 
 namespace assets {
 
@@ -56,6 +62,10 @@ const char* resourcePath(PictureId id);
 // logical one. Only that art is decoded; a window moved later to a screen of
 // another scale draws it smoothly scaled.
 platform::Picture picture(PictureId id, qreal devicePixelRatio);
+
+// The image box at `place` on `owner` that shows `id` for `owner`'s screen,
+// stretched or not as its row says.
+platform::ImageBox* imageBox(platform::Window& owner, core::TwipRect place, PictureId id);
 
 // The sprite picture of sprite kind 0..5: Apple, Banana, Pear, Gorilla, Rhinoceros, Elephant.
 PictureId spritePicture(int kind);

@@ -115,21 +115,16 @@ void Form2::buildDesignLayout()
             fruit[row.index] = new platform::ImageBox(*this, row.place, assets::kSpritesStretched);
             break;
         case Control::Furutu1:
-            furutu1[row.index] = pictureBox(row.place, assets::spritePicture(row.index));
+            furutu1[row.index] = assets::imageBox(*this, row.place, assets::spritePicture(row.index));
             break;
         case Control::Car:
-            car = pictureBox(row.place, assets::PictureId::Catcher);
+            car = assets::imageBox(*this, row.place, assets::PictureId::Catcher);
             break;
         case Control::Image1:
-            Image1 = pictureBox(row.place, assets::PictureId::Playfield);
+            Image1 = assets::imageBox(*this, row.place, assets::PictureId::Playfield);
             break;
         }
     }
-}
-
-platform::ImageBox* Form2::pictureBox(core::TwipRect place, assets::PictureId id)
-{
-    return new platform::ImageBox(*this, place, assets::binding(id).stretch, assets::picture(id, devicePixelRatioF()));
 }
 
 void Form2::load()

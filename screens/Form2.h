@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "assets/Pictures.h"
 #include "core/PlayState.h"
 #include "core/SpriteKind.h"
 #include "platform/FormInstance.h"
@@ -60,7 +59,6 @@ public:
     platform::Label* Label7 = nullptr;    // the rules
 
 private:
-    platform::ImageBox* pictureBox(core::TwipRect place, assets::PictureId id);
     void buildDesignLayout();
     void showState();
 

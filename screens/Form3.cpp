@@ -17,7 +17,6 @@ namespace screens {
 namespace {
 
 constexpr LabelDesign kGameOver{u"GAME OVER", 36, 400, false, false, kRed, std::nullopt, true};
-constexpr auto kPicture = assets::PictureId::GameOver;
 
 } // namespace
 
@@ -28,8 +27,7 @@ Form3::Form3()
     : platform::Window(u"Form3", {4500, 4065, 6585, 4500}, std::nullopt)
     , Command2(new platform::PushButton(*this, {2760, 2520, 975, 1455}, u"おわる"))
     , Label1(kGameOver.create(*this, {1200, 600, 4335, 735}))
-    , Image1(new platform::ImageBox(
-          *this, {0, 0, 6750, 6000}, assets::binding(kPicture).stretch, assets::picture(kPicture, devicePixelRatioF())))
+    , Image1(assets::imageBox(*this, {0, 0, 6750, 6000}, assets::PictureId::GameOver))
 {
     Command2->onClick = [this] { Command2_Click(); };
 }
