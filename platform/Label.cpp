@@ -76,7 +76,7 @@ void layOut(QTextLayout& layout, const QString& text, const QFont& font, QSizeF 
 
 } // namespace
 
-Label::Label(Window& owner, core::TwipRect place, std::u16string caption, FontStyle font)
+Label::Label(Window& owner, core::TwipRect place, std::u16string caption, const FontStyle& font)
     : QWidget(&owner)
     , caption_(std::move(caption))
 {

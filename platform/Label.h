@@ -32,7 +32,7 @@ class Window;
 class Label : public QWidget {
 public:
     // Without colours: the toolkit's label colours, opaque.
-    Label(Window& owner, core::TwipRect place, std::u16string caption, FontStyle font);
+    Label(Window& owner, core::TwipRect place, std::u16string caption, const FontStyle& font);
 
     void setCaption(const std::u16string& caption);
     const std::u16string& caption() const { return caption_; }
