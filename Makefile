@@ -108,7 +108,7 @@ BUILD_FUZZ        ?= build-fuzz
 SOAK_SECONDS      ?= 600
 SOAK_TICKS        ?= 100000000
 FUZZ_SOAK_SECONDS ?= 600
-BENCH_PROGRAMS     = tick_benchmark play_bench title_startup qt_floor startup_bench rules_soak
+BENCH_PROGRAMS     = tick_benchmark play_bench title_startup qt_floor qt_text_floor startup_bench rules_soak
 
 bench-build: deps
 	@tools/install-deps.sh libbenchmark-dev clang libclang-rt-14-dev xvfb
@@ -125,7 +125,10 @@ bench: bench-build
 	@echo "== Start-up and memory against Qt's floor"
 	QT_QPA_PLATFORM=offscreen $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_floor $(BUILD_BENCH)/bench/title_startup 21 0
 	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
-	  $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_floor $(BUILD_BENCH)/bench/title_startup 21
+	  $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_floor $(BUILD_BENCH)/bench/title_startup 21 0
+	@echo "== Start-up under X against a window of bold Japanese text (qt_text_floor)"
+	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+	  $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_text_floor $(BUILD_BENCH)/bench/title_startup 21
 	$(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor
 	QT_SCALE_FACTOR=2 $(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor
 	@echo "== CPU while playing"

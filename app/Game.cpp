@@ -3,6 +3,8 @@
 
 #include "Game.h"
 
+#include "ToolkitSetUp.h"
+
 #include "platform/DisplaySession.h"
 
 #include <QLocale>
@@ -11,25 +13,16 @@
 namespace app {
 
 Game::Game()
-    : plugin_(platform::DisplaySession::fromEnvironment().platformPlugin())
-    , args_([this] {
-        std::vector<char*> args{name_.data()};
-        if (plugin_) {
-            args.push_back(platformOption_.data());
-            args.push_back(plugin_->data());
-        }
-        argc_ = static_cast<int>(args.size());
-        args.push_back(nullptr);
-        return args;
-    }())
-    , application_(argc_, args_.data())
+    : arguments_(platform::DisplaySession::fromEnvironment().platformPlugin())
+    , application_(arguments_.count(), arguments_.values())
     , translation_(QLocale::system())
     , random_()
     , forms_(random_)
 {
-    QApplication::setApplicationName(QString::fromStdString(name_));
+    QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     // The desktop entry's id lets the desktop match the windows to the menu entry.
     QApplication::setDesktopFileName(QStringLiteral(KUWANTERA_APP_ID));
+    setUpToolkit();
 }
 
 int Game::run()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameIcon.h"
+#include "ToolkitArguments.h"
 
 #include "platform/ClockSeededRandom.h"
 #include "platform/Program.h"
@@ -11,10 +12,6 @@
 #include "screens/Forms.h"
 
 #include <QApplication>
-
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace app {
 
@@ -33,14 +30,7 @@ public:
     int run();
 
 private:
-    // Qt's arguments: the program's name and the window system; Qt keeps pointers
-    // into them for the application's life.
-    std::string name_ = "kuwantera";
-    std::string platformOption_ = "-platform";
-    std::optional<std::string> plugin_;
-    int argc_ = 0; // before args_, which sets it
-    std::vector<char*> args_;
-
+    ToolkitArguments arguments_; // before the application, which keeps pointers into it
     QApplication application_;
     platform::ToolkitTranslation translation_;
     GameIcon icon_;

@@ -3,11 +3,20 @@
 
 #include "assets/Pictures.h"
 
+#include "platform/ImageBox.h"
+#include "platform/Window.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace assets {
 
 namespace {
+
+// From this many device pixels to a logical one, art at twice the pixels is sharper
+// than plain art scaled up.
+constexpr qreal kDoubledArtFrom = 1.5;
+constexpr qreal kDoubledArtScale = 2;
 
 constexpr std::array<PictureId, 6> kSpritePictures{
     PictureId::Apple,
@@ -30,6 +39,21 @@ const PictureBinding& binding(PictureId id)
 const char* resourcePath(PictureId id)
 {
     return binding(id).resource;
+}
+
+platform::Picture picture(PictureId id, qreal devicePixelRatio)
+{
+    const PictureBinding& row = binding(id);
+    if (devicePixelRatio < kDoubledArtFrom)
+        return platform::Picture::fromResource(row.resource);
+    return platform::Picture::fromResource(row.resource2x, kDoubledArtScale);
+}
+
+platform::ImageBox* imageBox(platform::Window& owner, core::TwipRect place, PictureId id)
+{
+    const bool stretch = binding(id).stretch;
+    platform::Picture shown = picture(id, owner.devicePixelRatioF());
+    return new platform::ImageBox(owner, place, stretch, std::move(shown));
 }
 
 PictureId spritePicture(int kind)

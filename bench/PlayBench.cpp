@@ -9,6 +9,7 @@
 #include "PlayHarness.h"
 #include "ProcessFigures.h"
 
+#include "app/ToolkitSetUp.h"
 #include "platform/PushButton.h"
 #include "platform/Timer.h"
 #include "screens/Form2.h"
@@ -298,6 +299,7 @@ int main(int argc, char** argv)
     const auto number = [&](int fallback) { return argc > 2 ? std::atoi(argv[2]) : fallback; };
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    app::setUpToolkit();
     if (mode == "paint")
         return paint(number(5000));
     if (mode == "timing")

@@ -11,7 +11,8 @@ namespace platform {
 // Nothing of this changes how anything is drawn.
 class Accessibility {
 public:
-    // By the program, before any control is asked for; later calls do nothing.
+    // Once, by the program's set-up, before any control is asked for; later calls
+    // do nothing.
     static void install();
 };
 

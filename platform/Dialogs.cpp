@@ -129,8 +129,7 @@ std::u16string askText(const std::u16string& prompt, const std::u16string& title
 } // namespace
 
 // A box is the program's own doing, so none opens once the program has ended.
-int msgBox(
-    const std::u16string& prompt, MsgBoxButtons /*buttons: Yes and No*/, const std::u16string& title, Window* owner)
+int msgBox(const std::u16string& prompt, const std::u16string& title, Window* owner)
 {
     int answer = kNo;
     Program::dispatch([&] { answer = askYesNo(prompt, title, owner); });

@@ -9,10 +9,8 @@ namespace platform {
 
 class Window;
 
-// Message box button codes: the program asks only Yes or No.
-enum class MsgBoxButtons { YesNo = 4 }; // Yes and No, Yes the default
-
-// Message box results.
+// Message box results. The program's one question is a Yes or No, Yes the default,
+// so the box takes no button code.
 inline constexpr int kYes = 6;
 inline constexpr int kNo = 7;
 
@@ -23,7 +21,7 @@ inline constexpr int kNo = 7;
 // Modal message box; waits in a nested event loop until answered. Returns kYes or
 // kNo; kNo also when the program ends meanwhile, and at once, with no box, once it
 // has ended.
-int msgBox(const std::u16string& prompt, MsgBoxButtons buttons, const std::u16string& title, Window* owner = nullptr);
+int msgBox(const std::u16string& prompt, const std::u16string& title, Window* owner = nullptr);
 
 // Modal input box with no default text. Returns the typed text unchanged, or the
 // empty text when cancelled or once the program has ended. The owner may still be hidden (a window asking from its

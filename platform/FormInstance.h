@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <utility>
 
 namespace platform {
@@ -15,13 +16,24 @@ namespace platform {
 // design layout, runs its load event and only then makes it visible and active; a
 // show while it exists only brings it to the front. After the window was closed
 // through its frame, the next show creates it anew.
+// It is made with what creates the window, so whoever shows it needs to know
+// nothing of what the window is created from.
 template <class W> class FormInstance {
 public:
-    template <class... Args> W* show(Args&&... designArgs)
+    FormInstance()
+        : create_([] { return new W(); })
     {
-        Program::dispatch([&] {
+    }
+    explicit FormInstance(std::function<W*()> create)
+        : create_(std::move(create))
+    {
+    }
+
+    W* show()
+    {
+        Program::dispatch([this] {
             if (!window_) {
-                window_ = new W(std::forward<Args>(designArgs)...);
+                window_ = create_();
                 window_->load();
             }
         });
@@ -35,6 +47,7 @@ public:
     W* get() const { return window_.data(); }
 
 private:
+    std::function<W*()> create_;
     QPointer<W> window_;
 };
 

@@ -37,11 +37,6 @@ void ImageBox::setPicture(const Picture& picture)
     update();
 }
 
-void ImageBox::keepPictureAsDrawn()
-{
-    picture_ = picture_.preparedFor(shownSize(), devicePixelRatioF());
-}
-
 QSize ImageBox::shownSize() const
 {
     return stretch_ ? size() : picture_.size();
@@ -66,17 +61,14 @@ void ImageBox::applyGeometry()
         place_.width = toTwips(picture_.width());
         place_.height = toTwips(picture_.height());
     }
-    setGeometry(toPixels(place_.left), toPixels(place_.top), toPixels(place_.width), toPixels(place_.height));
+    setGeometry(toPixels(place_));
 }
 
 void ImageBox::paintEvent(QPaintEvent* /*event*/)
 {
-    if (picture_.isNull())
-        return;
-    // Stretched to the box, or at the picture's own size; either way the pixels come
-    // ready for the screen, one to one: at scale 1 the plain art itself.
+    // Stretched to the box, or at the picture's own size.
     QPainter painter(this);
-    picture_.drawAt(painter, shownSize());
+    picture_.draw(painter, shownSize());
 }
 
 } // namespace platform

@@ -7,7 +7,6 @@
 
 #include "core/TwipRect.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 namespace platform {
@@ -27,10 +26,6 @@ public:
     // does nothing.
     void setPicture(const Picture& picture);
     const Picture& picture() const { return picture_; }
-
-    // For a box that alone shows its picture: keeps the picture only as this box
-    // draws it on its screen, scaled once, and lets the plain decode go.
-    void keepPictureAsDrawn();
 
     // The design's visible flag (kept also while the window is not yet shown).
     void setShown(bool shown);

@@ -76,7 +76,7 @@ void layOut(QTextLayout& layout, const QString& text, const QFont& font, QSizeF 
 
 } // namespace
 
-Label::Label(Window& owner, core::TwipRect place, std::u16string caption, FontStyle font)
+Label::Label(Window& owner, core::TwipRect place, std::u16string caption, const FontStyle& font)
     : QWidget(&owner)
     , caption_(std::move(caption))
 {
@@ -92,7 +92,7 @@ Label::Label(Window& owner, core::TwipRect place, std::u16string caption, FontSt
     // Words that do not fit a line break anywhere; Japanese breaks between characters.
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout_.setTextOption(option);
-    setGeometry(toPixels(place.left), toPixels(place.top), toPixels(place.width), toPixels(place.height));
+    setGeometry(toPixels(place));
     relayout();
     // Created front to back: each label goes under the controls made before it.
     lower();

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
+
+#include <utility>
 
 class QPainter;
-#include <QSize>
 
 namespace platform {
 
@@ -18,12 +20,10 @@ class Picture {
 public:
     Picture() = default; // no picture: draws nothing
 
-    // Decodes an embedded picture (a Qt resource path such as ":/pictures/apple.gif").
-    static Picture fromResource(const char* resourcePath);
-    // The same picture for a screen of `devicePixelRatio`: from `resource2x`, its art
-    // at twice the pixels, where the screen has at least 1.5 device pixels to a
-    // logical one, else from `resource`.
-    static Picture fromResource(const char* resource, const char* resource2x, qreal devicePixelRatio);
+    // Decodes an embedded picture (a Qt resource path such as ":/pictures/apple.gif")
+    // drawn with `artScale` pixels to a logical pixel. Decoded once, when the window
+    // that shows it is created; transparency arrives as alpha.
+    static Picture fromResource(const char* resourcePath, qreal artScale = 1);
     static Picture fromPixmap(const QPixmap& pixmap);
 
     bool isNull() const { return pixmap_.isNull(); }
@@ -32,20 +32,13 @@ public:
     int height() const { return size().height(); } // logical pixels
     const QPixmap& pixmap() const { return pixmap_; }
 
-    // The pixels for a paint device of `devicePixelRatio` at `logicalSize`: the
-    // decoded pixels themselves where they fit exactly, else a copy scaled smoothly,
-    // made once per picture and size and kept in Qt's pixmap cache.
-    QPixmap forDevice(QSize logicalSize, qreal devicePixelRatio) const;
-
-    // The picture as it is drawn at `logicalSize` on a device of `devicePixelRatio`,
-    // for a picture that only one box shows: its box then draws these pixels as they
-    // are, and the plain decode can be let go.
-    Picture preparedFor(QSize logicalSize, qreal devicePixelRatio) const;
-
-    // Draws the picture at `logicalSize` from the painter's top-left, with the pixels
-    // forDevice gives for the painter's device. At fractional scales a box's edges
-    // fall between device pixels; what little scaling that leaves is smooth too.
-    void drawAt(QPainter& painter, QSize logicalSize) const;
+    // Draws the picture at `logicalSize` from the painter's top-left: the decoded
+    // pixels themselves where they fit the painter's device one to one, else a copy
+    // scaled smoothly, made once per picture and size and kept in Qt's pixmap cache,
+    // so a tick that moves a box or hands a picture over scales nothing. At
+    // fractional scales a box's edges fall between device pixels; what little
+    // scaling that leaves is smooth too.
+    void draw(QPainter& painter, QSize logicalSize) const;
 
     // True when both share the same decoded pixels.
     bool sharesPixelsWith(const Picture& other) const { return pixmap_.cacheKey() == other.pixmap_.cacheKey(); }
@@ -55,8 +48,7 @@ private:
         : pixmap_(std::move(pixmap))
     {
     }
-    bool fits(QSize deviceSize, qreal devicePixelRatio) const;
-    QPixmap scaledTo(QSize deviceSize, qreal devicePixelRatio) const;
+    QPixmap forDevice(QSize logicalSize, qreal devicePixelRatio) const;
 
     QPixmap pixmap_;
 };

@@ -3,12 +3,10 @@
 
 #include "Program.h"
 
-#include "Accessibility.h"
-#include "FontStyle.h"
-#include "Window.h"
-
 #include <QApplication>
 #include <QCoreApplication>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
@@ -19,15 +17,26 @@ bool endedFlag = false;
 bool loopRunning = false;
 const Program* current = nullptr;
 
+// The program's windows are the top-level widgets that go when closed; a box is
+// its asker's to delete.
+bool isProgramWindow(const QWidget* widget)
+{
+    return widget->isWindow() && widget->testAttribute(Qt::WA_DeleteOnClose);
+}
+
 // Every window that still exists; no event handler of theirs is on the stack when
 // this runs.
 void destroyWindows()
 {
+    QList<QPointer<QWidget>> windows;
     const QWidgetList topLevels = QApplication::topLevelWidgets();
     for (QWidget* widget : topLevels) {
-        if (auto* window = dynamic_cast<Window*>(widget))
-            delete window;
+        if (isProgramWindow(widget))
+            windows.append(widget);
     }
+    // Held by guarded pointers: a window takes the boxes it owns with it.
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
 }
 
 } // namespace
@@ -38,9 +47,6 @@ Program::Program()
     current = this;
     endedFlag = false;
     QApplication::setQuitOnLastWindowClosed(true);
-    useStandInBehindDefaultFont();
-    // Before any window or control can be asked for by a screen reader.
-    Accessibility::install();
 }
 
 Program::~Program()
@@ -72,7 +78,7 @@ void Program::end()
     const QWidgetList topLevels = QApplication::topLevelWidgets();
     for (QWidget* widget : topLevels) {
         widget->hide();
-        if (dynamic_cast<Window*>(widget))
+        if (isProgramWindow(widget))
             widget->deleteLater();
     }
     // Leaves every loop, the nested ones of modal boxes included.

@@ -7,8 +7,10 @@
 
 namespace platform {
 
-// The running program. One exists at a time (the entry point's, or a test's).
-// It ends when `end` is called or when its last window has been closed.
+// The running program: the gate every handler of the program passes, and its end.
+// One exists at a time (the entry point's, or a test's). It ends when `end` is
+// called or when its last window has been closed. What the toolkit shares program-
+// wide (fonts, translations, screen readers) is set up by the program's start.
 class Program {
 public:
     Program();

@@ -17,7 +17,7 @@ PushButton::PushButton(Window& owner, core::TwipRect place, const std::u16string
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-    setGeometry(toPixels(place.left), toPixels(place.top), toPixels(place.width), toPixels(place.height));
+    setGeometry(toPixels(place));
     connect(this, &QPushButton::clicked, this, [this] { Program::dispatch(onClick); });
     // Push buttons are drawn over every label and image box.
     raise();

@@ -20,8 +20,6 @@ public:
     ToolkitTranslation(const ToolkitTranslation&) = delete;
     ToolkitTranslation& operator=(const ToolkitTranslation&) = delete;
 
-    bool loaded() const { return loaded_; }
-
 private:
     QTranslator translator_;
     bool loaded_ = false;

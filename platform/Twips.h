@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include "core/TwipRect.h"
+
+#include <QRect>
+
 #include <cmath>
 
 namespace platform {
@@ -15,6 +19,12 @@ inline constexpr float kTwipsPerPixel = 15.0f;
 inline int toPixels(float twips)
 {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+// A control's or client area's place in whole logical pixels.
+inline QRect toPixels(const core::TwipRect& place)
+{
+    return {toPixels(place.left), toPixels(place.top), toPixels(place.width), toPixels(place.height)};
 }
 
 inline float toTwips(int pixels)

@@ -30,7 +30,7 @@ public:
     Window(const std::u16string& caption, core::TwipRect clientPlace, std::optional<Colour> backColour);
 
     // Drawn at its own size from the client area's top-left, clipped, under every
-    // control. Kept only as it is drawn on the window's screen.
+    // control.
     void setPicture(const Picture& picture);
 
     // The client area's current height in twips; while the window is minimised, the
@@ -55,7 +55,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void childEvent(QChildEvent* event) override;
 
 private:
@@ -65,11 +64,5 @@ private:
     Picture picture_;
     int lastClientHeight_; // pixels
 };
-
-// Qt's key and modifiers as a virtual-key code; 0 for a key that has none.
-std::int16_t virtualKeyCode(int qtKey);
-// As above; with the keypad modifier, the numeric keypad's own codes (96-111).
-std::int16_t virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
-std::int16_t shiftState(Qt::KeyboardModifiers modifiers);
 
 } // namespace platform

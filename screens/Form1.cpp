@@ -3,11 +3,11 @@
 
 #include "Form1.h"
 
-#include "BoundPicture.h"
-#include "DesignFont.h"
+#include "DesignColours.h"
 #include "Form2.h"
-#include "Forms.h"
+#include "LabelDesign.h"
 
+#include "assets/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
 #include "platform/Program.h"
@@ -16,58 +16,29 @@ namespace screens {
 
 namespace {
 
-constexpr platform::Colour kCyan = 0x00FFFF00;
-constexpr platform::Colour kGreen = 0x0000C000;
-constexpr platform::Colour kWhite = 0x00FFFFFF;
-constexpr platform::Colour kYellow = 0x0000FFFF;
-constexpr platform::Colour kBlack = 0x00000000;
-
-struct LabelDesign {
-    core::TwipRect place;
-    std::u16string_view caption;
-    float points;
-    int weight;
-    bool italic;
-    bool underline;
-    platform::Colour fore;
-    platform::Colour back;
-};
-
 // Front to back; none of them overlap.
-constexpr LabelDesign kLabel1{{480, 2640, 5775, 735}, u"クワンテラ", 36, 700, true, true, kGreen, kWhite};
-constexpr LabelDesign kLabel2{{4800, 5040, 1815, 255}, u"＠Velkaro presents", 9, 400, false, false, kYellow, kBlack};
-constexpr LabelDesign kLabel3{
-    {1920, 3600, 3135, 375}, u"↑クリックしてください↑", 14.25f, 700, false, false, kGreen, kWhite};
-
-platform::Label* makeLabel(platform::Window& owner, const LabelDesign& design)
-{
-    auto* label = new platform::Label(owner, design.place, std::u16string(design.caption),
-        platform::FontStyle{
-            std::u16string(kDesignFace), design.points, design.weight, design.italic, design.underline});
-    label->setForeColour(design.fore);
-    label->setBackColour(design.back);
-    return label;
-}
+constexpr LabelDesign kLabel1{u"クワンテラ", 36, 700, true, true, kGreen, kWhite};
+constexpr LabelDesign kLabel2{u"＠Velkaro presents", 9, 400, false, false, kYellow, kBlack};
+constexpr LabelDesign kLabel3{u"↑クリックしてください↑", 14.25f, 700, false, false, kGreen, kWhite};
 
 } // namespace
 
-Form1::Form1(Forms& forms)
+Form1::Form1(platform::FormInstance<Form2>& play)
     : platform::Window(u"Form2", {4320, 3870, 6690, 5355}, kCyan)
-    , Label1(makeLabel(*this, kLabel1))
-    , Label2(makeLabel(*this, kLabel2))
-    , Label3(makeLabel(*this, kLabel3))
-    , forms_(forms)
+    , Label1(kLabel1.create(*this, {480, 2640, 5775, 735}))
+    , Label2(kLabel2.create(*this, {4800, 5040, 1815, 255}))
+    , Label3(kLabel3.create(*this, {1920, 3600, 3135, 375}))
+    , play_(play)
 {
-    setPicture(boundPicture(*this, assets::PictureId::Title));
+    setPicture(assets::picture(assets::PictureId::Title, devicePixelRatioF()));
     Label1->onClick = [this] { Label1_Click(); };
 }
 
 void Form1::Label1_Click()
 {
-    answer
-        = static_cast<std::int16_t>(platform::msgBox(u"はじめる？", platform::MsgBoxButtons::YesNo, u"Welcome", this));
+    answer = static_cast<std::int16_t>(platform::msgBox(u"はじめる？", u"Welcome", this));
     if (answer == platform::kYes)
-        forms_.form2.show(forms_);
+        play_.show();
     else
         platform::Program::end();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "platform/FormInstance.h"
 #include "platform/Window.h"
 
 #include <cstdint>
@@ -13,12 +14,13 @@ class Label;
 
 namespace screens {
 
-class Forms;
+class Form2;
 
 // The title window. Its title label holds the only way into a game.
 class Form1 : public platform::Window {
 public:
-    explicit Form1(Forms& forms);
+    // `play`: the play window a Yes shows.
+    explicit Form1(platform::FormInstance<Form2>& play);
 
     // Asks whether to start; Yes shows the play window, anything else ends the program.
     void Label1_Click();
@@ -30,7 +32,7 @@ public:
     std::int16_t answer = 0; // result of the most recent start question
 
 private:
-    Forms& forms_;
+    platform::FormInstance<Form2>& play_;
 };
 
 } // namespace screens

@@ -3,11 +3,11 @@
 
 #include "Form2.h"
 
-#include "BoundPicture.h"
-#include "DesignFont.h"
+#include "DesignColours.h"
 #include "Form3.h"
-#include "Forms.h"
+#include "LabelDesign.h"
 
+#include "assets/Pictures.h"
 #include "core/Level.h"
 #include "core/Rules.h"
 #include "platform/Dialogs.h"
@@ -22,9 +22,6 @@
 namespace screens {
 
 namespace {
-
-constexpr platform::Colour kLightGrey = 0x00C0C0C0;
-constexpr platform::Colour kWhite = 0x00FFFFFF;
 
 enum class Control { Label, Fruit, Furutu1, Car, Image1 };
 
@@ -75,31 +72,32 @@ const std::u16string kRulesText = std::u16string(5, u'\u3000') + u"ルール" + 
     + u"間違えて動物をキャッチすると３点減点されます。" + u" " + std::u16string(12, u'\u3000')
     + u"０点未満、もしくは果物を３回落とした場合、ゲーム終了です。";
 
-struct LabelDesign {
-    std::u16string_view caption;
-    float points;
-    std::optional<platform::Colour> back; // none: the toolkit's label colour
-};
+constexpr int kBold = 700;
 
-// By label number; all bold, in the window's Japanese face.
+// By label number; all bold, in the toolkit's label colours but for the rules' back.
 const std::array<LabelDesign, 8> kLabels{{
     {},
-    {u"只今のLv", 18, std::nullopt},
-    {u"1", 18, std::nullopt},
-    {u"得点", 18, std::nullopt},
-    {u"\uFF10", 18, std::nullopt},
-    {u"プレーヤー", 18, std::nullopt},
-    {u"", 18, std::nullopt},
-    {kRulesText, 12, kWhite},
+    {u"只今のLv", 18, kBold},
+    {u"1", 18, kBold},
+    {u"得点", 18, kBold},
+    {u"\uFF10", 18, kBold},
+    {u"プレーヤー", 18, kBold},
+    {u"", 18, kBold},
+    {kRulesText, 12, kBold, false, false, std::nullopt, kWhite},
 }};
+
+// Where label number n is kept.
+constexpr std::array<platform::Label * Form2::*, 8> kLabelMembers{nullptr, &Form2::Label1, &Form2::Label2,
+    &Form2::Label3, &Form2::Label4, &Form2::Label5, &Form2::Label6, &Form2::Label7};
 
 } // namespace
 
-Form2::Form2(Forms& forms)
+Form2::Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random)
     : platform::Window(
         u"Form1", {kScreenLeft, kScreenTop, core::geometry::kClientWidth, core::geometry::kClientHeight}, kLightGrey)
     , Timer1(new platform::Timer(*this, core::kStartTickInterval, true))
-    , forms_(forms)
+    , gameOver_(gameOver)
+    , random_(random)
 {
     buildDesignLayout();
     Timer1->onTick = [this] { Timer1_Timer(); };
@@ -109,38 +107,24 @@ void Form2::buildDesignLayout()
 {
     for (const ControlDesign& row : kDrawingOrder) {
         switch (row.control) {
-        case Control::Label: {
-            const LabelDesign& design = kLabels[row.index];
-            auto* label = new platform::Label(*this, row.place, std::u16string(design.caption),
-                platform::FontStyle{std::u16string(kDesignFace), design.points, 700, false, false});
-            if (design.back)
-                label->setBackColour(*design.back);
-            labelNumber(row.index) = label;
+        case Control::Label:
+            this->*kLabelMembers.at(row.index) = kLabels.at(row.index).create(*this, row.place);
             break;
-        }
         case Control::Fruit:
-            // No picture until its first turn in play; stretched like the sprites it shows.
-            fruit[row.index]
-                = new platform::ImageBox(*this, row.place, assets::binding(assets::PictureId::Apple).stretch);
+            // No picture until its first turn in play.
+            fruit[row.index] = new platform::ImageBox(*this, row.place, assets::kSpritesStretched);
             break;
         case Control::Furutu1:
-            furutu1[row.index] = boundImageBox(*this, row.place, assets::spritePicture(row.index));
+            furutu1[row.index] = assets::imageBox(*this, row.place, assets::spritePicture(row.index));
             break;
         case Control::Car:
-            car = ownImageBox(*this, row.place, assets::PictureId::Catcher);
+            car = assets::imageBox(*this, row.place, assets::PictureId::Catcher);
             break;
         case Control::Image1:
-            Image1 = ownImageBox(*this, row.place, assets::PictureId::Playfield);
+            Image1 = assets::imageBox(*this, row.place, assets::PictureId::Playfield);
             break;
         }
     }
-}
-
-platform::Label*& Form2::labelNumber(int number)
-{
-    const std::array<platform::Label**, 8> byNumber{
-        nullptr, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
-    return *byNumber.at(number);
 }
 
 void Form2::load()
@@ -159,17 +143,17 @@ void Form2::Form_Load()
     // player can already see. The game start turns the tick back on.
     Timer1->setEnabled(false);
     std::u16string name = platform::inputBox(u"名前を入力してください", u"名前入力", this);
-    core::gameStart(state, forms_.random, std::move(name));
+    core::gameStart(state, random_, std::move(name));
     Label6->setCaption(state.playerName);
     showState();
 }
 
 void Form2::Timer1_Timer()
 {
-    core::gameTick(state, forms_.random, clientHeight());
+    core::gameTick(state, random_, clientHeight());
     showState();
     if (state.gameOver)
-        forms_.form3.show();
+        gameOver_.show();
 }
 
 void Form2::form_keydown(std::int16_t KeyCode, std::int16_t Shift)

@@ -5,6 +5,7 @@
 
 #include "core/PlayState.h"
 #include "core/SpriteKind.h"
+#include "platform/FormInstance.h"
 #include "platform/Window.h"
 
 #include <array>
@@ -16,15 +17,21 @@ class Label;
 class Timer;
 } // namespace platform
 
+namespace core {
+class RandomSource;
+}
+
 namespace screens {
 
-class Forms;
+class Form3;
 
 // The play window: owns the Play state, runs the game on its timer and the catcher
 // on its key-downs, and after each of them shows what changed on its controls.
 class Form2 : public platform::Window {
 public:
-    explicit Form2(Forms& forms);
+    // `gameOver`: the window the game's end shows; `random`: what the games draw
+    // their lanes and kinds from.
+    Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random);
 
     void load() override;
     void keyDown(std::int16_t keyCode, std::int16_t shift) override;
@@ -52,11 +59,11 @@ public:
     platform::Label* Label7 = nullptr;    // the rules
 
 private:
-    platform::Label*& labelNumber(int number);
     void buildDesignLayout();
     void showState();
 
-    Forms& forms_;
+    platform::FormInstance<Form3>& gameOver_;
+    core::RandomSource& random_;
 };
 
 } // namespace screens

@@ -3,9 +3,10 @@
 
 #include "Form3.h"
 
-#include "BoundPicture.h"
-#include "DesignFont.h"
+#include "DesignColours.h"
+#include "LabelDesign.h"
 
+#include "assets/Pictures.h"
 #include "platform/ImageBox.h"
 #include "platform/Label.h"
 #include "platform/Program.h"
@@ -15,7 +16,7 @@ namespace screens {
 
 namespace {
 
-constexpr platform::Colour kRed = 0x000000FF;
+constexpr LabelDesign kGameOver{u"GAME OVER", 36, 400, false, false, kRed, std::nullopt, true};
 
 } // namespace
 
@@ -25,12 +26,9 @@ constexpr platform::Colour kRed = 0x000000FF;
 Form3::Form3()
     : platform::Window(u"Form3", {4500, 4065, 6585, 4500}, std::nullopt)
     , Command2(new platform::PushButton(*this, {2760, 2520, 975, 1455}, u"おわる"))
-    , Label1(new platform::Label(*this, {1200, 600, 4335, 735}, u"GAME OVER",
-          platform::FontStyle{std::u16string(kDesignFace), 36, 400, false, false}))
-    , Image1(ownImageBox(*this, {0, 0, 6750, 6000}, assets::PictureId::GameOver))
+    , Label1(kGameOver.create(*this, {1200, 600, 4335, 735}))
+    , Image1(assets::imageBox(*this, {0, 0, 6750, 6000}, assets::PictureId::GameOver))
 {
-    Label1->setTransparent(true);
-    Label1->setForeColour(kRed);
     Command2->onClick = [this] { Command2_Click(); };
 }
 

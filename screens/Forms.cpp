@@ -9,9 +9,16 @@
 
 namespace screens {
 
+Forms::Forms(core::RandomSource& random)
+    : random(random)
+    , form1([this] { return new Form1(form2); })
+    , form2([this] { return new Form2(form3, this->random); })
+{
+}
+
 void Forms::start()
 {
-    form1.show(*this);
+    form1.show();
 }
 
 } // namespace screens

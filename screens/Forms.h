@@ -16,13 +16,10 @@ class Form2;
 class Form3;
 
 // The program's three windows, each a single named instance, and the generator the
-// play window's games draw from.
+// play window's games draw from. Each window is given only the instance it shows.
 class Forms {
 public:
-    explicit Forms(core::RandomSource& random)
-        : random(random)
-    {
-    }
+    explicit Forms(core::RandomSource& random);
 
     // The program's first action: open the title window.
     void start();

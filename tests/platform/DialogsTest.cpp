@@ -35,7 +35,7 @@ TEST_F(DialogsTest, MessageBoxAsksYesOrNoWithYesTheDefault)
         ASSERT_TRUE(pressDialogButton(box, QDialogButtonBox::Yes));
     });
 
-    EXPECT_EQ(platform::msgBox(u"はじめる？", platform::MsgBoxButtons::YesNo, u"Welcome"), platform::kYes);
+    EXPECT_EQ(platform::msgBox(u"はじめる？", u"Welcome"), platform::kYes);
     EXPECT_EQ(title, QStringLiteral("Welcome"));
     EXPECT_EQ(text, QStringLiteral("はじめる？"));
     EXPECT_EQ(icon, QMessageBox::NoIcon);
@@ -45,7 +45,7 @@ TEST_F(DialogsTest, MessageBoxAsksYesOrNoWithYesTheDefault)
 TEST_F(DialogsTest, MessageBoxAnswersSevenForNo)
 {
     whenModalOpens(DialogDriver::no());
-    EXPECT_EQ(platform::msgBox(u"はじめる？", platform::MsgBoxButtons::YesNo, u"Welcome"), platform::kNo);
+    EXPECT_EQ(platform::msgBox(u"はじめる？", u"Welcome"), platform::kNo);
 }
 
 TEST_F(DialogsTest, MessageBoxAnswersFromTheKeyboard)
@@ -54,7 +54,7 @@ TEST_F(DialogsTest, MessageBoxAnswersFromTheKeyboard)
         ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    EXPECT_EQ(platform::msgBox(u"はじめる？", platform::MsgBoxButtons::YesNo, u"Welcome"), platform::kYes);
+    EXPECT_EQ(platform::msgBox(u"はじめる？", u"Welcome"), platform::kYes);
 }
 
 TEST_F(DialogsTest, InputBoxAsksWithoutDefaultText)
@@ -120,7 +120,7 @@ TEST_F(DialogsTest, AfterTheEndBoxesAnswerNoAndEmptyWithoutOpening)
         dialog->hide();
     });
 
-    EXPECT_EQ(platform::msgBox(u"はじめる？", platform::MsgBoxButtons::YesNo, u"Welcome"), platform::kNo);
+    EXPECT_EQ(platform::msgBox(u"はじめる？", u"Welcome"), platform::kNo);
     EXPECT_EQ(platform::inputBox(u"名前を入力してください", u"名前入力"), u"");
     settle();
     EXPECT_FALSE(opened);

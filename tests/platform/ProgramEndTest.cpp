@@ -75,7 +75,7 @@ TEST_F(ProgramEndTest, EndWhileAModalBoxIsOpenLeavesItAnsweringNo)
         ticks();
         if (ticks.runs > 1)
             return;
-        answer = platform::msgBox(u"はじめる？", platform::MsgBoxButtons::YesNo, u"Welcome");
+        answer = platform::msgBox(u"はじめる？", u"Welcome");
         name = platform::inputBox(u"名前を入力してください", u"名前入力");
     };
     whenModalOpens([](QWidget*) { platform::Program::end(); });

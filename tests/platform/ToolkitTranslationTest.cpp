@@ -57,7 +57,7 @@ TEST_P(ToolkitTranslationTest, TranslatesTheStandardButtonsAndNothingOfTheDesign
         prompt = qobject_cast<QMessageBox*>(box)->text();
         pressDialogButton(box, QDialogButtonBox::Yes);
     });
-    EXPECT_EQ(platform::msgBox(u"はじめる？", platform::MsgBoxButtons::YesNo, u"Welcome"), platform::kYes);
+    EXPECT_EQ(platform::msgBox(u"はじめる？", u"Welcome"), platform::kYes);
     EXPECT_EQ(yes, language.yes);
     EXPECT_EQ(no, language.no);
     EXPECT_EQ(title, QStringLiteral("Welcome"));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Entry point of every GUI test binary: Qt's offscreen platform, whatever the
 // environment says, so the tests need no display.
+#include "app/ToolkitSetUp.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -31,5 +33,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     defaultHandler = qInstallMessageHandler(filterMessages);
     QApplication app(argc, argv);
+    app::setUpToolkit();
     return RUN_ALL_TESTS();
 }

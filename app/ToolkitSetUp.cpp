@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
+
+#include "ToolkitSetUp.h"
+
+#include "platform/Accessibility.h"
+#include "platform/FontStyle.h"
+
+namespace app {
+
+void setUpToolkit()
+{
+    platform::useStandInBehindDefaultFont();
+    platform::Accessibility::install();
+}
+
+} // namespace app
