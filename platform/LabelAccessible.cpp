@@ -19,7 +19,7 @@ QString LabelAccessible::text(QAccessible::Text kind) const
     if (kind != QAccessible::Name)
         return QAccessibleWidget::text(kind);
     // A name given by hand wins, as it does for QLabel.
-    const QString given = widget()->accessibleName();
+    QString given = widget()->accessibleName();
     if (!given.isEmpty())
         return given;
     return QString::fromStdU16String(static_cast<const Label*>(widget())->caption());
