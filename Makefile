@@ -17,7 +17,7 @@ RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-g
 PACKAGE_TOOLS = build-essential debhelper dpkg-dev lintian man-db
 # openbox: a real window manager for a test on an X display; x11-utils reads its hints.
 TEST_PACKAGES = libgtest-dev xvfb xdotool x11-utils openbox desktop-file-utils appstream \
-                clang libclang-rt-14-dev $(PACKAGE_TOOLS)
+                clang $(PACKAGE_TOOLS)
 # giflib, libjpeg, libpng and Qt's WebP reader: the picture generator, whose output a
 # test compares with the committed art.
 TEST_PACKAGES += $(PICTURE_PACKAGES)
@@ -28,6 +28,9 @@ TEST_PACKAGES += weston qt6-wayland xauth
 # reuse checks every file's licence notice; autopkgtest runs the package's own tests
 # in a throwaway Debian root that mmdebstrap makes.
 TEST_PACKAGES += reuse autopkgtest mmdebstrap
+# libFuzzer's runtime for the clang the release has (14 on Debian 12, 19 on Debian 13);
+# a shell word, so it is read only once clang is installed.
+CLANG_RT = "libclang-rt-$$(clang -dumpversion | cut -d. -f1)-dev"
 
 # Test builds treat every warning as an error; a player's build only reports them.
 TEST_CONFIG = -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
@@ -41,6 +44,7 @@ deps:
 
 deps-test: deps
 	@tools/install-deps.sh $(TEST_PACKAGES)
+	@tools/install-deps.sh $(CLANG_RT)
 
 # The player's build: the game alone, no tests.
 run: deps
@@ -111,7 +115,8 @@ FUZZ_SOAK_SECONDS ?= 600
 BENCH_PROGRAMS     = tick_benchmark play_bench title_startup qt_floor qt_text_floor startup_bench rules_soak
 
 bench-build: deps
-	@tools/install-deps.sh libbenchmark-dev clang libclang-rt-14-dev xvfb
+	@tools/install-deps.sh libbenchmark-dev clang xvfb
+	@tools/install-deps.sh $(CLANG_RT)
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DKUWANTERA_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target $(BENCH_PROGRAMS)
 

@@ -66,7 +66,16 @@ control)
   [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
   depends=$(field Depends) recommends=$(field Recommends)
   # The libraries come from dpkg-shlibdeps; the font by name.
-  for package in fonts-ipafont-gothic libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+  # Each release names its Qt library packages its own way (Debian 13's core is
+  # libqt6core6t64), so expect the packages that hold the libraries we built against.
+  multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+  qt_packages=()
+  for library in Widgets Gui Core; do
+    path=/usr/lib/$multiarch/libQt6$library.so.6
+    owner=$(dpkg-query -S "$path" 2>/dev/null) || fail "no installed package holds $path"
+    qt_packages+=("${owner%%:*}")
+  done
+  for package in fonts-ipafont-gothic "${qt_packages[@]}" libc6; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
   done
   # Without these the game still plays: English buttons, typed emoji as boxes.

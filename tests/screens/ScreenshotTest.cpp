@@ -134,8 +134,8 @@ template <class Predicate> int countWrong(QRect area, Predicate wrong, std::stri
 void expectFilled(const QImage& shot, QRect area, QColor colour, const char* what)
 {
     std::string first;
-    const int wrong = countWrong(
-        area, [&](int x, int y) { return difference(at(shot, x, y), colour) > kSame; }, &first);
+    const auto isWrong = [&](int x, int y) { return difference(at(shot, x, y), colour) > kSame; };
+    const int wrong = countWrong(area, isWrong, &first);
     EXPECT_EQ(wrong, 0) << what << ": " << wrong << " pixels of " << area.width() * area.height() << " are not "
                         << colour.name().toStdString() << ", the first at " << first;
 }
