@@ -17,6 +17,13 @@ need() { command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2; m
 need autopkgtest autopkgtest
 need mmdebstrap mmdebstrap
 
+# The unshare runner needs a user namespace, which Linux refuses to a process inside
+# a chroot (and some containers refuse to all): there the test cannot run at all.
+if ! unshare --user --map-root-user true 2>/dev/null; then
+  echo "SKIP: this machine gives no user namespace (a chroot?), which the unshare runner needs"
+  exit 77
+fi
+
 debs=("$out"/kuwantera_*_"$(dpkg --print-architecture)".deb)
 [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "no single package in $out: ${debs[*]}"
 
