@@ -31,10 +31,14 @@ debs=("$out"/kuwantera_*_"$(dpkg --print-architecture)".deb)
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 mkdir -p "$work"
 tarball=$work/$release-apt.tar
-if [ ! -s "$tarball" ]; then
+if [ ! -f "$tarball" ] || [ ! -s "$tarball" ]; then
   # Debian's own mirror, with its updates and security suites for a stable release.
-  mmdebstrap --quiet --variant=apt "$release" "$tarball.new" || fail "mmdebstrap could not make a $release root"
-  mv "$tarball.new" "$tarball"
+  # mmdebstrap writes a tarball only to a name ending in .tar (else a folder), so the
+  # root is made under such a name and moved into place once whole.
+  rm -rf "$tarball" "$work/$release-apt.new.tar"
+  mmdebstrap --quiet --variant=apt "$release" "$work/$release-apt.new.tar" ||
+    fail "mmdebstrap could not make a $release root"
+  mv "$work/$release-apt.new.tar" "$tarball"
 fi
 
 # The tests need only debian/ from the source, not a tree full of build folders.

@@ -8,6 +8,7 @@
 #include "platform/ImageBox.h"
 #include "platform/Label.h"
 #include "platform/PushButton.h"
+#include "platform/Timer.h"
 
 #include <QStyle>
 #include <QStyleOption>
@@ -127,6 +128,9 @@ TEST_F(GameOverKeyboard, AnArrowHeldAcrossTheEndOfTheGameLeavesTheFocusOnTheEndB
 {
     screens::Form2* form = startGame(QStringLiteral("p"), {0, 0});
     ticks(kTicksToMiss * 3 - 1);
+    // One tick from the end: no real tick may end the game while the window system
+    // takes its time to activate the play window on a busy machine.
+    form->Timer1->setEnabled(false);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     const Stroke left{Qt::Key_Left};
 
