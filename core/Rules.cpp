@@ -38,15 +38,18 @@ bool isCaught(const DropSlot& slot, const TwipRect& car)
         && slot.left + slot.width < car.left + car.width;
 }
 
-void applyLevel(PlayState& state)
+// Whether it set another level than the one shown.
+bool applyLevel(PlayState& state)
 {
     for (const Level& level : kLevels) {
         if (state.score == level.score) {
+            const bool changed = state.levelText != level.text;
             state.tickInterval = level.tickInterval;
             state.levelText = level.text;
-            return;
+            return changed;
         }
     }
+    return false;
 }
 
 } // namespace
@@ -66,11 +69,12 @@ void laneStart(PlayState& state, int lane)
     slot.top = geometry::kStartTop;
 }
 
-void gameTick(PlayState& state, RandomSource& random, float playfieldBottom)
+TickOutcome gameTick(PlayState& state, RandomSource& random, float playfieldBottom)
 {
     const int lane = state.lane;
     const SpriteKind& kind = kSpriteKinds[state.kind];
     DropSlot& slot = state.fruit[lane];
+    TickOutcome outcome{lane, state.kind};
 
     slot.shownKind = state.kind;
     slot.visible = true;
@@ -82,20 +86,24 @@ void gameTick(PlayState& state, RandomSource& random, float playfieldBottom)
         state.scoreText = decimalText(state.score);
         laneStart(state, lane);
         pickNext(state, random);
+        outcome.landing = Landing::Caught;
     } else if (slot.visible && slot.top > playfieldBottom) {
         slot.visible = false;
         state.drops += kind.dropsOnMiss;
         laneStart(state, lane);
         pickNext(state, random);
+        outcome.landing = Landing::Missed;
     }
 
     if (state.drops > 2 || state.score < 0) {
         state.tickRunning = false;
         state.gameOver = true;
-        return;
+        outcome.gameOver = true;
+        return outcome;
     }
 
-    applyLevel(state);
+    outcome.levelChanged = applyLevel(state);
+    return outcome;
 }
 
 void catcherMovement(PlayState& state, std::int16_t keyCode, std::int16_t /*shift*/)

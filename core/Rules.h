@@ -5,6 +5,7 @@
 
 #include "PlayState.h"
 #include "RandomSource.h"
+#include "TickOutcome.h"
 
 #include <cstdint>
 #include <string>
@@ -23,8 +24,8 @@ void gameStart(PlayState& state, RandomSource& random, std::u16string enteredNam
 void laneStart(PlayState& state, int lane);
 
 // One tick: show and fall, catch or miss, game over, level. `playfieldBottom` is the
-// play window's client height in twips at the time of the tick.
-void gameTick(PlayState& state, RandomSource& random, float playfieldBottom);
+// play window's client height in twips at the time of the tick. Returns what it did.
+TickOutcome gameTick(PlayState& state, RandomSource& random, float playfieldBottom);
 
 // Arrow keys: 37 moves the catcher one key step left, 39 one step right; the
 // shift state makes no difference and nothing bounds the travel.
