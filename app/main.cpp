@@ -1,10 +1,31 @@
 // SPDX-FileCopyrightText: 2026 Velkaro
 // SPDX-License-Identifier: MIT
-// The game's entry point. It takes no command line.
+// The game's entry point. Its few options are read before anything of Qt starts, so
+// --help and --version need no display.
 #include "app/Game.h"
+#include "app/Options.h"
 
-int main()
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char** argv)
 {
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    const app::Options options = app::Options::parse(words);
+    switch (options.request) {
+    case app::Options::Request::Help:
+        std::cout << app::help();
+        return 0;
+    case app::Options::Request::Version:
+        std::cout << "kuwantera " KUWANTERA_VERSION "\nCopyright 2026 Velkaro. Free software under the MIT licence.\n";
+        return 0;
+    case app::Options::Request::Refused:
+        std::cerr << "kuwantera: unknown option '" << options.refused << "'\n" << app::shortUsage();
+        return 2;
+    case app::Options::Request::Play:
+        break;
+    }
     app::Game game;
     return game.run();
 }
