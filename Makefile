@@ -11,8 +11,8 @@ JOBS       ?= $(shell nproc)
 BUILD_DEB  ?= build-deb
 
 # The game's Japanese stand-in face, and Qt's own texts (the boxes' Yes/No, OK/Cancel)
-# in the desktop's language.
-RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n
+# in the desktop's language; SDL 2 for the gamepads.
+RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n libsdl2-dev
 # What builds and checks the Debian package (make package, and the install tests).
 PACKAGE_TOOLS = build-essential debhelper dpkg-dev lintian man-db
 # openbox: a real window manager for a test on an X display; x11-utils reads its hints.
