@@ -39,10 +39,11 @@ public:
     using Milliseconds = std::chrono::milliseconds;
 
     // How often SDL is asked about the pads: with none, only to notice one being
-    // plugged in; with one, often enough that a press is seen within half a frame
-    // at 60 frames a second.
+    // plugged in; with one, once a frame at 60 frames a second. Every 8 ms would see
+    // a press 4 ms sooner on average for twice the processor time, which is the
+    // wakeups themselves (1.3 % of a core instead of 0.8 % on our 2-core machine).
     static constexpr Milliseconds kIdlePoll{1000};
-    static constexpr Milliseconds kActivePoll{8};
+    static constexpr Milliseconds kActivePoll{16};
 
     // Nothing of SDL is loaded until `start`. Each action reaches `onAction` from the
     // event loop, never from within `start` or the destructor; the handler may run
