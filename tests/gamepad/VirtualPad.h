@@ -6,9 +6,9 @@
 #include <SDL.h>
 
 // A game controller as SDL's virtual joystick driver makes one: plugged in on
-// creation, with SDL's own mapping for a virtual pad (button n is controller button
-// n, axis n controller axis n, in SDL 2.24 and later), so its presses reach the
-// gamepad the way a real pad's do. SDL's joystick subsystem must be running.
+// creation, its button n mapped to SDL's controller button n and its axis n to
+// controller axis n, so its presses reach the gamepad the way a real pad's do. SDL's joystick subsystem must be
+// running; a pad that cannot be made throws, with SDL's reason.
 class VirtualPad {
 public:
     // The USB ids every test pad carries; the tests tell SDL to ignore every other
