@@ -14,8 +14,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 namespace {
 
@@ -26,24 +24,12 @@ double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A number from /proc/self/status.
-long status(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stol(line.substr(field.size() + 1));
-    }
-    return -1;
-}
-
 void measure()
 {
     const long residentBefore = ProcessFigures::residentKiB();
     const long peakBefore = ProcessFigures::peakResidentKiB();
-    const long heapBefore = status("RssAnon");
-    const long threadsBefore = status("Threads");
+    const long heapBefore = ProcessFigures::status("RssAnon");
+    const long threadsBefore = ProcessFigures::status("Threads");
 
     // The library first, on its own, so the start below is SDL's initialisation alone.
     QLibrary sdl(QStringLiteral("SDL2-2.0"), 0);
@@ -57,14 +43,14 @@ void measure()
     const bool started = gamepad.start();
     const double initMs = msSince(start);
     const long residentStarted = ProcessFigures::residentKiB();
-    const long heapStarted = status("RssAnon");
+    const long heapStarted = ProcessFigures::status("RssAnon");
 
     std::printf("Gamepad start after the first paint: %s; loading SDL %.2f ms, +%ld KiB resident; its game "
                 "controller start %.2f ms, +%ld KiB; together %.2f ms, +%ld KiB resident (+%ld KiB "
                 "anonymous, the rest libraries' pages), peak %ld -> %ld KiB; threads %ld -> %ld\n",
         loaded && started ? "started" : "FAILED", loadMs, residentLoaded - residentBefore, initMs,
         residentStarted - residentLoaded, loadMs + initMs, residentStarted - residentBefore, heapStarted - heapBefore,
-        peakBefore, ProcessFigures::peakResidentKiB(), threadsBefore, status("Threads"));
+        peakBefore, ProcessFigures::peakResidentKiB(), threadsBefore, ProcessFigures::status("Threads"));
 }
 
 } // namespace

@@ -86,6 +86,19 @@ std::vector<Step> play(const std::vector<Input>& inputs, int endMs)
     return steps;
 }
 
+// A script, and the steps it must give.
+struct Case {
+    const char* what;
+    std::vector<Input> inputs;
+    std::vector<Step> steps;
+};
+
+template <std::size_t N> void expectSteps(const Case (&cases)[N])
+{
+    for (const Case& c : cases)
+        EXPECT_EQ(play(c.inputs, 1000), c.steps) << c.what;
+}
+
 constexpr Action L = Action::Left;
 constexpr Action R = Action::Right;
 
@@ -93,11 +106,6 @@ constexpr Action R = Action::Right;
 
 TEST(DirectionRepeat, StepsOnThePressThenAfterTheDelayThenEveryInterval)
 {
-    struct Case {
-        const char* what;
-        std::vector<Input> inputs;
-        std::vector<Step> steps;
-    };
     const Case cases[] = {
         {"a tap is one step", {press(0, 1, Control::DpadLeft, L), release(50, 1, Control::DpadLeft)}, {{0, L}}},
         {"a hold repeats after the delay, then every interval",
@@ -112,17 +120,11 @@ TEST(DirectionRepeat, StepsOnThePressThenAfterTheDelayThenEveryInterval)
             {press(0, 1, Control::Stick, L), press(150, 1, Control::Stick, R), release(260, 1, Control::Stick)},
             {{0, L}, {100, L}, {125, L}, {150, R}, {250, R}}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(play(c.inputs, 1000), c.steps) << c.what;
+    expectSteps(cases);
 }
 
 TEST(DirectionRepeat, TheNewestHoldRepeatsAndAnOlderOneStillHeldTakesOverAfterTheDelay)
 {
-    struct Case {
-        const char* what;
-        std::vector<Input> inputs;
-        std::vector<Step> steps;
-    };
     const Case cases[] = {
         {"letting go of the newest hands the repeat back to the older",
             {press(0, 1, Control::DpadLeft, L), press(40, 1, Control::DpadRight, R),
@@ -137,17 +139,11 @@ TEST(DirectionRepeat, TheNewestHoldRepeatsAndAnOlderOneStillHeldTakesOverAfterTh
                 release(230, 2, Control::Stick)},
             {{0, L}, {60, L}, {160, L}, {185, L}, {210, L}}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(play(c.inputs, 1000), c.steps) << c.what;
+    expectSteps(cases);
 }
 
 TEST(DirectionRepeat, UnpluggingAPadEndsEveryHoldOfItsAndNoOther)
 {
-    struct Case {
-        const char* what;
-        std::vector<Input> inputs;
-        std::vector<Step> steps;
-    };
     const Case cases[] = {
         {"its d-pad and stick both stop",
             {press(0, 1, Control::DpadLeft, L), press(30, 1, Control::Stick, L), unplug(120, 1)}, {{0, L}, {30, L}}},
@@ -163,8 +159,7 @@ TEST(DirectionRepeat, UnpluggingAPadEndsEveryHoldOfItsAndNoOther)
             {press(0, 1, Control::DpadLeft, L), unplug(60, 2), release(130, 1, Control::DpadLeft)},
             {{0, L}, {100, L}, {125, L}}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(play(c.inputs, 1000), c.steps) << c.what;
+    expectSteps(cases);
 }
 
 TEST(DirectionRepeat, ALateCheckKeepsThePaceAndAStalledOneGivesASingleRepeat)
