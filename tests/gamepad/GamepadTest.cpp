@@ -8,12 +8,14 @@
 
 #include "gamepad/Gamepad.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <memory>
@@ -29,8 +31,10 @@ using Ms = std::chrono::milliseconds;
 constexpr Action L = Action::Left;
 constexpr Action R = Action::Right;
 
-// Quick repeats, so the tests that only need some to happen stay short.
+// Quick repeats, so the tests that only need some to happen stay short; and none
+// within a test's time, for those that count single steps on a busy machine.
 constexpr gamepad::RepeatPace kQuickPace{Ms{100}, Ms{25}};
+constexpr gamepad::RepeatPace kNoRepeat{Ms{60000}, Ms{25}};
 // Long enough for several polls of a plugged-in pad.
 constexpr int kSettleMs = 60;
 // Covers the idle poll that notices a pad, on a busy machine.
@@ -64,15 +68,35 @@ protected:
 
     VirtualPad& plug() { return *pads.emplace_back(std::make_unique<VirtualPad>()); }
 
-    bool waitForActions(std::size_t count, int timeoutMs = 2000)
+    bool waitForActions(std::size_t count)
     {
-        return QTest::qWaitFor([&] { return actions.size() >= count; }, timeoutMs);
+        return QTest::qWaitFor([&] { return actions.size() >= count; }, kNoticeMs);
     }
     bool waitForPads(int count)
     {
         return QTest::qWaitFor([&] { return gamepad->controllerCount() == count; }, kNoticeMs);
     }
 
+    // A virtual pad is read as it stands at each poll, so a press let go of before the
+    // next poll goes unseen (a real pad's driver queues both): a press that gives an
+    // action is held until it has come.
+    void step(VirtualPad& pad, SDL_GameControllerButton button)
+    {
+        const std::size_t before = actions.size();
+        pad.press(button);
+        EXPECT_TRUE(waitForActions(before + 1));
+        pad.release(button);
+        QTest::qWait(kSettleMs);
+    }
+    void stepStick(VirtualPad& pad, int x)
+    {
+        const std::size_t before = actions.size();
+        pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, x);
+        EXPECT_TRUE(waitForActions(before + 1));
+        pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, 0);
+        QTest::qWait(kSettleMs);
+    }
+    // A press that must give nothing, held for a few polls.
     void tap(VirtualPad& pad, SDL_GameControllerButton button)
     {
         pad.press(button);
@@ -135,17 +159,13 @@ TEST_F(GamepadTest, SouthConfirmsAndEastGoesBackOncePerPressWhileTheOtherControl
 TEST_F(GamepadTest, DpadAndLeftStickStepOnceATap)
 {
     VirtualPad& pad = plug();
-    makeGamepad();
+    makeGamepad(kNoRepeat);
     ASSERT_TRUE(gamepad->start());
 
-    tap(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    tap(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    for (int x : {-32768, 32767}) {
-        pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, x);
-        QTest::qWait(kSettleMs);
-        pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, 0);
-        QTest::qWait(kSettleMs);
-    }
+    step(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    step(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    stepStick(pad, -32768);
+    stepStick(pad, 32767);
     EXPECT_EQ(actions, (std::vector{L, R, L, R}));
 }
 
@@ -159,6 +179,8 @@ TEST_F(GamepadTest, AHeldDirectionRepeatsNoSoonerThanAHeldArrowKeyAndStopsOnRele
     const auto pressed = Clock::now();
     pad.press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     ASSERT_TRUE(waitForActions(4));
+    // Repeats that fell due before the release are handed over first.
+    QCoreApplication::sendPostedEvents();
     pad.release(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     const std::size_t atRelease = actions.size();
     QTest::qWait(200);
@@ -180,7 +202,7 @@ TEST_F(GamepadTest, APadPluggedInBeforeTheStartIsReadyAtOnce)
     EXPECT_EQ(gamepad->controllerCount(), 1);
     EXPECT_EQ(gamepad->pollInterval(), Gamepad::kActivePoll);
 
-    tap(pad, SDL_CONTROLLER_BUTTON_A);
+    step(pad, SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(actions, std::vector{Action::Confirm});
 }
 
@@ -193,7 +215,7 @@ TEST_F(GamepadTest, APadPluggedInDuringPlayIsNoticedAtTheNextIdlePoll)
     VirtualPad& pad = plug();
     ASSERT_TRUE(waitForPads(1));
     EXPECT_EQ(gamepad->pollInterval(), Gamepad::kActivePoll);
-    tap(pad, SDL_CONTROLLER_BUTTON_B);
+    step(pad, SDL_CONTROLLER_BUTTON_B);
     EXPECT_EQ(actions, std::vector{Action::Back});
 }
 
@@ -214,6 +236,7 @@ TEST_F(GamepadTest, UnpluggedMidHoldAPadsRepeatEndsAndTheNextPadIsHeard)
 
         pad.unplug();
         ASSERT_TRUE(waitForPads(0));
+        QCoreApplication::sendPostedEvents();
         const std::size_t atUnplug = actions.size();
         QTest::qWait(300);
         EXPECT_EQ(actions.size(), atUnplug) << (stick ? "stick" : "d-pad");
@@ -230,34 +253,38 @@ TEST_F(GamepadTest, TwoPadsPlayAsOne)
     ASSERT_TRUE(gamepad->start());
     ASSERT_EQ(gamepad->controllerCount(), 2);
 
-    tap(first, SDL_CONTROLLER_BUTTON_A);
-    tap(second, SDL_CONTROLLER_BUTTON_B);
-    // The first holds right; the second's tap to the left interrupts, then the
-    // first's hold repeats again.
+    step(first, SDL_CONTROLLER_BUTTON_A);
+    step(second, SDL_CONTROLLER_BUTTON_B);
+    // The first holds right; the second's step to the left cuts in, then the first's
+    // hold repeats again.
     first.tilt(SDL_CONTROLLER_AXIS_LEFTX, 32767);
     ASSERT_TRUE(waitForActions(3));
     second.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    ASSERT_TRUE(waitForActions(4));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return actions.back() == L; }, kNoticeMs));
     second.release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    ASSERT_TRUE(waitForActions(5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return actions.back() == R; }, kNoticeMs));
     first.unplug();
     ASSERT_TRUE(waitForPads(1));
+    QCoreApplication::sendPostedEvents();
     const std::size_t atUnplug = actions.size();
     QTest::qWait(200);
+    EXPECT_EQ(actions.size(), atUnplug);
 
-    ASSERT_EQ(actions.size(), atUnplug);
     ASSERT_GE(actions.size(), 5U);
-    EXPECT_EQ(std::vector(actions.begin(), actions.begin() + 4), (std::vector{Action::Confirm, Action::Back, R, L}));
-    EXPECT_EQ(std::vector(actions.begin() + 4, actions.end()), std::vector(actions.size() - 4, R));
+    EXPECT_EQ(std::vector(actions.begin(), actions.begin() + 2), (std::vector{Action::Confirm, Action::Back}));
+    // However many repeats a busy machine lets through: rights, lefts, rights.
+    std::vector runs(actions.begin() + 2, actions.end());
+    runs.erase(std::unique(runs.begin(), runs.end()), runs.end());
+    EXPECT_EQ(runs, (std::vector{R, L, R}));
 }
 
 TEST_F(GamepadTest, TheStickWobblingAboutHalfTravelIsOneStep)
 {
     VirtualPad& pad = plug();
-    makeGamepad();
+    makeGamepad(kNoRepeat);
     ASSERT_TRUE(gamepad->start());
 
-    // Each reading held for a few polls, all within the repeat delay.
+    // Each reading held for a few polls.
     for (int sign : {1, -1}) {
         for (int x : {17000, 10000, 20000, 9000, 16500, 12000, 17000}) {
             pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, sign * x);
@@ -287,34 +314,40 @@ TEST_F(GamepadTest, AHandlerInAModalLoopStillHearsThePads)
     VirtualPad& pad = plug();
     QEventLoop* modal = nullptr;
     std::vector<Action> heardInside;
+    // Each press is let go of, and the next made, once its action has come.
+    const auto next = [&pad](SDL_GameControllerButton release, SDL_GameControllerButton press) {
+        QTimer::singleShot(0, [&pad, release, press] {
+            pad.release(release);
+            pad.press(press);
+        });
+    };
     gamepad = std::make_unique<Gamepad>(
         [&](Action action) {
             actions.push_back(action);
             if (modal) {
                 heardInside.push_back(action);
+                if (action == L)
+                    next(SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_B);
                 if (action == Action::Back)
                     modal->quit();
                 return;
             }
             if (action != Action::Confirm)
                 return;
-            // What a modal dialog does: an event loop of its own until it is answered.
+            // What a modal dialog does: an event loop of its own until it is answered,
+            // here moved about and answered from the pad.
             QEventLoop loop;
             QTimer::singleShot(kNoticeMs, &loop, &QEventLoop::quit);
+            next(SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
             modal = &loop;
             loop.exec();
             modal = nullptr;
         },
-        kQuickPace);
+        kNoRepeat);
     ASSERT_TRUE(gamepad->start());
 
-    // The dialog is moved about and answered from the pad.
-    QTimer::singleShot(kSettleMs, [&] { pad.release(SDL_CONTROLLER_BUTTON_A); });
-    QTimer::singleShot(2 * kSettleMs, [&] { pad.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT); });
-    QTimer::singleShot(3 * kSettleMs, [&] { pad.release(SDL_CONTROLLER_BUTTON_DPAD_LEFT); });
-    QTimer::singleShot(4 * kSettleMs, [&] { pad.press(SDL_CONTROLLER_BUTTON_B); });
     pad.press(SDL_CONTROLLER_BUTTON_A);
-    ASSERT_TRUE(waitForActions(3, kNoticeMs));
+    ASSERT_TRUE(waitForActions(3));
     EXPECT_EQ(heardInside, (std::vector{L, Action::Back}));
     EXPECT_EQ(actions, (std::vector{Action::Confirm, L, Action::Back}));
 }
