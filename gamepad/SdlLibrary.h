@@ -11,8 +11,8 @@ namespace gamepad {
 
 // The SDL functions the gamepad calls, looked up in SDL's shared library when the
 // gamepad starts instead of linked: linked, Debian's SDL and the 30 libraries it
-// needs are loaded at exec, before the title window's first paint, and cost the
-// empty Qt window a quarter more processor time and 2.7 MiB more memory.
+// needs are loaded at exec, and delay an empty Qt window's first paint by 5 to 16 %
+// and add 2.4 MiB to it (docs/gamepad.md).
 class SdlLibrary {
 public:
     // Opens SDL 2 (the one already in the process, if another part loaded it). False
