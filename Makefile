@@ -11,8 +11,8 @@ JOBS       ?= $(shell nproc)
 BUILD_DEB  ?= build-deb
 
 # The game's Japanese stand-in face, and Qt's own texts (the boxes' Yes/No, OK/Cancel)
-# in the desktop's language.
-RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n
+# in the desktop's language; SDL 2 for the gamepads.
+RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n libsdl2-dev
 # What builds and checks the Debian package (make package, and the install tests).
 PACKAGE_TOOLS = build-essential debhelper dpkg-dev lintian man-db
 # openbox: a real window manager for a test on an X display; x11-utils reads its hints.
@@ -112,7 +112,8 @@ BUILD_FUZZ        ?= build-fuzz
 SOAK_SECONDS      ?= 600
 SOAK_TICKS        ?= 100000000
 FUZZ_SOAK_SECONDS ?= 600
-BENCH_PROGRAMS     = tick_benchmark play_bench title_startup qt_floor qt_text_floor startup_bench rules_soak
+BENCH_PROGRAMS     = tick_benchmark play_bench title_startup qt_floor qt_text_floor startup_bench rules_soak \
+                     gamepad_start_bench gamepad_poll_bench qt_floor_sdl
 
 bench-build: deps
 	@tools/install-deps.sh libbenchmark-dev clang xvfb
@@ -138,6 +139,13 @@ bench: bench-build
 	QT_SCALE_FACTOR=2 $(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor
 	@echo "== CPU while playing"
 	$(BUILD_BENCH)/bench/play_bench cpu 60
+	@echo "== Gamepad: SDL's start after the first paint (five starts), SDL linked instead, polling"
+	for run in 1 2 3 4 5; do QT_QPA_PLATFORM=offscreen $(BUILD_BENCH)/bench/gamepad_start_bench | grep -v painted; done
+	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+	  $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_floor $(BUILD_BENCH)/bench/qt_floor_sdl 21 0
+	$(BUILD_BENCH)/bench/gamepad_poll_bench 60 0
+	$(BUILD_BENCH)/bench/gamepad_poll_bench 60 1
+	$(BUILD_BENCH)/bench/gamepad_poll_bench 30 1 held
 
 soak: bench-build
 	@status=0; \

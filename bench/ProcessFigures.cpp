@@ -11,29 +11,25 @@
 #include <numeric>
 #include <string>
 
-namespace {
-
-long statusKiB(const std::string& field)
+long ProcessFigures::status(const std::string& field)
 {
-    std::ifstream status("/proc/self/status");
+    std::ifstream file("/proc/self/status");
     std::string line;
-    while (std::getline(status, line)) {
+    while (std::getline(file, line)) {
         if (line.rfind(field + ":", 0) == 0)
             return std::stol(line.substr(field.size() + 1));
     }
     return -1;
 }
 
-} // namespace
-
 long ProcessFigures::residentKiB()
 {
-    return statusKiB("VmRSS");
+    return status("VmRSS");
 }
 
 long ProcessFigures::peakResidentKiB()
 {
-    return statusKiB("VmHWM");
+    return status("VmHWM");
 }
 
 std::map<std::string, long> ProcessFigures::residentByKind()

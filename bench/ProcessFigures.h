@@ -14,6 +14,8 @@ public:
     static long residentKiB();     // VmRSS
     static long peakResidentKiB(); // VmHWM
     static double cpuSeconds();    // user + system, getrusage
+    // Any number /proc/self/status gives, such as "RssAnon" (KiB) or "Threads".
+    static long status(const std::string& field);
 
     // Resident memory now, KiB, by what it holds (from /proc/self/smaps): "Qt
     // libraries", "other libraries", "font files", "program" (code and embedded

@@ -73,11 +73,11 @@ int main(int argc, char** argv)
     }
     const double ratio = median(program) / median(floor);
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const std::string floorPath = argv[1];
-    const std::string floorName = floorPath.substr(floorPath.find_last_of('/') + 1);
-    std::printf("Start-up, exec to first paint (%s, median of %d runs each, alternating): title window %.1f ms, "
+    const auto name = [](const std::string& path) { return path.substr(path.find_last_of('/') + 1); };
+    std::printf("Start-up, exec to first paint (%s, median of %d runs each, alternating): %s %.1f ms, "
                 "%s %.1f ms; ratio %.2f",
-        platform ? platform : "default platform", runs, median(program), floorName.c_str(), median(floor), ratio);
+        platform ? platform : "default platform", runs, name(argv[2]).c_str(), median(program), name(argv[1]).c_str(),
+        median(floor), ratio);
     if (target > 0)
         std::printf(" (target: within %.1f) -> %s\n", target, ratio <= target ? "met" : "MISSED");
     else

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "Action.h"
+#include "DirectionRepeat.h"
+#include "RepeatPace.h"
+
+#include <QTimer>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+union SDL_Event;
+
+namespace gamepad {
+
+class SdlLibrary;
+
+// Every game controller SDL knows, plugged in before the start or during play, all
+// of them together as one player: the d-pad and the left stick's left-right give
+// Left and Right, one a press and repeating while held at a held arrow key's pace;
+// the south face button (A) gives Confirm and the east one (B) Back, once a press.
+// A pad unplugged lets go of whatever it held. Everything runs on the thread that
+// made it, in its Qt event loop.
+//
+// SDL is shared: this opens and closes only its own reference to SDL's game
+// controller subsystem, never quits SDL, and takes from SDL's event queue only the
+// joystick and controller events (0x600 to 0x6FF), so any other part that uses SDL
+// must take only its own kinds of event (SDL_PeepEvents with a type range, never
+// SDL_PollEvent, SDL_WaitEvent or a flush of every type).
+class Gamepad {
+public:
+    using ActionHandler = std::function<void(Action)>;
+    using Milliseconds = std::chrono::milliseconds;
+
+    // How often SDL is asked about the pads: with none, only to notice one being
+    // plugged in; with one, once a frame at 60 frames a second. Every 8 ms would see
+    // a press 4 ms sooner on average for twice the processor time, which is the
+    // wakeups themselves (1.3 % of a core instead of 0.8 % on our 2-core machine).
+    static constexpr Milliseconds kIdlePoll{1000};
+    static constexpr Milliseconds kActivePoll{16};
+
+    // Nothing of SDL is loaded until `start`. Each action reaches `onAction` from the
+    // event loop, never from within `start` or the destructor; the handler may run
+    // a nested event loop (a modal dialog), in which the pads go on working.
+    explicit Gamepad(ActionHandler onAction, RepeatPace pace = {});
+    ~Gamepad();
+    Gamepad(const Gamepad&) = delete;
+    Gamepad& operator=(const Gamepad&) = delete;
+
+    // Loads SDL, opens the pads already plugged in and starts polling. Meant to be
+    // called once the first window has been painted: SDL takes milliseconds to
+    // start. False, and the game goes on without a gamepad, when SDL is missing or
+    // cannot start; a second call changes nothing.
+    bool start();
+
+    bool started() const { return sdl_ != nullptr; }
+    int controllerCount() const;
+    Milliseconds pollInterval() const;
+
+private:
+    struct Pad;
+
+    void poll();
+    void handle(const SDL_Event& event, DirectionRepeat::TimePoint now);
+    Pad* findPad(int id);
+    void openNewPads();
+    void closePad(int id, DirectionRepeat::TimePoint now);
+    void hold(int pad, DirectionRepeat::Control control, Action direction, bool held, DirectionRepeat::TimePoint now);
+    void report(Action action);
+    void deliverNext();
+    void schedule();
+
+    ActionHandler onAction_;
+    DirectionRepeat repeat_;
+    std::unique_ptr<SdlLibrary> sdl_;
+    std::vector<Pad> pads_;
+    std::deque<Action> undelivered_;
+    bool deliveryPosted_ = false;
+    QTimer pollTimer_;
+    QTimer repeatTimer_;
+};
+
+} // namespace gamepad
