@@ -87,6 +87,7 @@ files)
 -rw-r--r-- root/root /usr/share/icons/hicolor/64x64/apps/io.github.velkaro.Kuwantera.png
 -rw-r--r-- root/root /usr/share/icons/hicolor/128x128/apps/io.github.velkaro.Kuwantera.png
 -rw-r--r-- root/root /usr/share/icons/hicolor/256x256/apps/io.github.velkaro.Kuwantera.png
+-rw-r--r-- root/root /usr/share/lintian/overrides/kuwantera
 -rw-r--r-- root/root /usr/share/man/man6/kuwantera.6.gz
 -rw-r--r-- root/root /usr/share/metainfo/io.github.velkaro.Kuwantera.metainfo.xml
 EOF
