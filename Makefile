@@ -100,8 +100,10 @@ clean:
 BUILD_TOOLS      ?= build-tools
 EMOJI_PACKAGE     = @lobehub/fluent-emoji-3d@1.1.0
 
-# Only what builds the generator: it draws no text and loads no translation, so it
-# works offline on a machine without the game's runtime packages.
+# Only what builds the generator: the pictures hold no text and it loads no
+# translation, so it works offline on a machine without the game's runtime packages.
+# Only the contact sheets' captions, a review aid, take the stand-in face when it is
+# there, and Qt's fallback face when not.
 picturegen:
 	@tools/install-deps.sh $(BUILD_PACKAGES) $(PICTURE_PACKAGES)
 	cmake -S . -B $(BUILD_TOOLS) -DCMAKE_BUILD_TYPE=Release -DKUWANTERA_BUILD_TOOLS=ON
@@ -111,6 +113,8 @@ pictures: picturegen
 	QT_QPA_PLATFORM=offscreen $(BUILD_TOOLS)/tools/picturegen/picturegen \
 	  assets/figures assets $(BUILD_TOOLS)/contact-sheet.png
 	@echo "Pictures written to assets/; review $(BUILD_TOOLS)/contact-sheet*.png"
+	@dpkg-query -W -f='$${Status}' fonts-ipafont-gothic 2>/dev/null | grep -q 'ok installed' || \
+	  echo "(fonts-ipafont-gothic is not installed: the contact sheets' captions are in Qt's fallback face)"
 
 # The one step of the art that uses the network, for the day the set of figures
 # changes: fetches $(EMOJI_PACKAGE) with npm and replaces assets/figures/ with the
