@@ -30,8 +30,9 @@ TEST_PACKAGES += clang-format clang-tidy
 # weston and qt6-wayland: the game on a Wayland compositor; xauth: an X server that refuses it.
 TEST_PACKAGES += weston qt6-wayland xauth
 # reuse checks every file's licence notice; autopkgtest runs the package's own tests
-# in a throwaway Debian root that mmdebstrap makes.
-TEST_PACKAGES += reuse autopkgtest mmdebstrap
+# in a throwaway Debian root that mmdebstrap makes; its unshare runner maps users
+# with uidmap's newuidmap.
+TEST_PACKAGES += reuse autopkgtest mmdebstrap uidmap
 # libFuzzer's runtime for the clang the release has (14 on Debian 12, 19 on Debian 13);
 # a shell word, so it is read only once clang is installed.
 CLANG_RT = "libclang-rt-$$(clang -dumpversion | cut -d. -f1)-dev"

@@ -48,7 +48,9 @@ lend_cache='mkdir -p "$1/var/cache/apt/archives" &&
   find /var/cache/apt/archives -maxdepth 1 -name "*.deb" -exec ln -t "$1/var/cache/apt/archives" {} + 2>/dev/null || true'
 hooks=()
 [ "$(id -u)" = 0 ] && hooks=(--setup-hook="$lend_cache")
+# mmdebstrap's own hooks bring the package file into the root, where dpkg reads it.
 mmdebstrap --quiet --variant=apt --skip=cleanup/apt/lists "${hooks[@]}" \
+  --hook-dir=/usr/share/mmdebstrap/hooks/file-mirror-automount \
   --include="$(realpath "${debs[0]}")" --include="${test_depends// /,}" "$release" "$tarball" ||
   fail "mmdebstrap could not make a $release root with the package"
 
