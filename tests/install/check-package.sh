@@ -40,7 +40,9 @@ lintian)
   changes=("$out"/kuwantera_*.changes)
   [ ${#changes[@]} = 1 ] && [ -f "${changes[0]}" ] || fail "no single .changes in $out"
   grep -q ' kuwantera_.*\.dsc$' "${changes[0]}" || fail "${changes[0]} holds no source package"
-  lintian --pedantic --fail-on error,warning,pedantic --info --show-overrides "${changes[0]}" ||
+  # Without --show-overrides: Debian 12's lintian then counts an overridden warning
+  # as a failure.
+  lintian --pedantic --fail-on error,warning,pedantic --info "${changes[0]}" ||
     fail "lintian found errors, warnings or pedantic tags"
   ;;
 
