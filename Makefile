@@ -10,32 +10,43 @@ JOBS       ?= $(shell nproc)
 
 BUILD_DEB  ?= build-deb
 
-# The game's Japanese stand-in face, and Qt's own texts (the boxes' Yes/No, OK/Cancel)
-# in the desktop's language; SDL 2 for the gamepads.
-RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n libsdl2-dev
+# What builds the game. (A library the game comes to link goes here and into
+# debian/control's Build-Depends.) SDL 2 plays the sound and reads the gamepads.
+BUILD_PACKAGES   = cmake g++ make pkg-config qt6-base-dev libgl-dev libsdl2-dev
+# What it needs at run time beyond the libraries it links: the Japanese stand-in face,
+# and Qt's own texts (the boxes' Yes/No, OK/Cancel) in the desktop's language.
+RUNTIME_PACKAGES = fonts-ipafont-gothic qt6-translations-l10n
+RUN_PACKAGES     = $(BUILD_PACKAGES) $(RUNTIME_PACKAGES)
+# giflib, libjpeg, libpng and Qt's WebP reader: the picture generator (make pictures,
+# and the test that compares its output with the committed art).
+PICTURE_PACKAGES = libgif-dev libjpeg-dev libpng-dev qt6-image-formats-plugins
 # What builds and checks the Debian package (make package, and the install tests).
 PACKAGE_TOOLS = build-essential debhelper dpkg-dev lintian man-db
 # openbox: a real window manager for a test on an X display; x11-utils reads its hints.
+# dbus-daemon: a private session bus for the screen reader test.
 TEST_PACKAGES = libgtest-dev xvfb xdotool x11-utils openbox desktop-file-utils appstream dbus-daemon \
-                clang $(PACKAGE_TOOLS)
-# giflib, libjpeg, libpng and Qt's WebP reader: the picture generator, whose output a
-# test compares with the committed art.
-TEST_PACKAGES += $(PICTURE_PACKAGES)
+                clang $(PACKAGE_TOOLS) $(PICTURE_PACKAGES)
 # clang-format and clang-tidy: the house format and the faults clang-tidy finds.
 TEST_PACKAGES += clang-format clang-tidy
 # weston and qt6-wayland: the game on a Wayland compositor; xauth: an X server that refuses it.
 TEST_PACKAGES += weston qt6-wayland xauth
 # reuse checks every file's licence notice; autopkgtest runs the package's own tests
-# in a throwaway Debian root that mmdebstrap makes.
-TEST_PACKAGES += reuse autopkgtest mmdebstrap
+# in a throwaway Debian root that mmdebstrap makes; its unshare runner maps users
+# with uidmap's newuidmap.
+TEST_PACKAGES += reuse autopkgtest mmdebstrap uidmap
 # libFuzzer's runtime for the clang the release has (14 on Debian 12, 19 on Debian 13);
 # a shell word, so it is read only once clang is installed.
 CLANG_RT = "libclang-rt-$$(clang -dumpversion | cut -d. -f1)-dev"
 
 # Test builds treat every warning as an error; a player's build only reports them.
 TEST_CONFIG = -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The plain test build is compiled as the Debian package is, with Debian's flags in
+# full (debian/rules), so its tests check the code the package ships and the package
+# build need not run them again. Less the file-prefix map, which only serves
+# reproducible packages and would hide the sources from a debugger.
+DEB_FLAGS = $(filter-out -ffile-prefix-map=%,$(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1) 2>/dev/null))
 
-.PHONY: all deps deps-test build build-asan run test test-plain test-asan clean picturegen pictures figures bench bench-build soak package screenshots
+.PHONY: all deps deps-test build build-asan run test test-plain test-asan clean picturegen pictures figures bench bench-build soak dist package screenshots
 
 all: build
 
@@ -55,18 +66,26 @@ run: deps
 # Configured on every call (it takes a moment), so a tree first made by `make run`
 # gains its tests and the warnings-as-errors setting.
 build: deps-test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_CONFIG)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=None $(TEST_CONFIG) \
+	  -DCMAKE_CXX_FLAGS="$(call DEB_FLAGS,CPPFLAGS) $(call DEB_FLAGS,CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(call DEB_FLAGS,LDFLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(call DEB_FLAGS,LDFLAGS)"
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps-test
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKUWANTERA_SANITIZE=ON $(TEST_CONFIG)
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 
-# The install tests build the Debian package, run lintian and render the manual page.
+# Every test, each once. First the package build's own test step (debian/rules: the
+# rules and offscreen window tests), on this build compiled with the package's flags;
+# then the rest: the games on X and Wayland, the installed tree, the Debian package,
+# the house habits, the licences, the pictures and the fuzzer, the long ones first
+# (their COST). Each run ends with its label summary (docs/testing.md).
 test-plain: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	DEB_BUILD_OPTIONS=parallel=$(JOBS) $(MAKE) --no-print-directory -f debian/rules override_dh_auto_test BUILDDIR=$(abspath $(BUILD))
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE '^(rules|gui)$$'
 
-# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests that run the product code, again with AddressSanitizer and
+# UndefinedBehaviorSanitizer; the sanitised build registers no other.
 test-asan: build-asan
 	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
 
@@ -82,10 +101,13 @@ clean:
 # `make test` checks that it writes exactly the committed bytes.
 BUILD_TOOLS      ?= build-tools
 EMOJI_PACKAGE     = @lobehub/fluent-emoji-3d@1.1.0
-PICTURE_PACKAGES  = libgif-dev libjpeg-dev libpng-dev qt6-image-formats-plugins
 
+# Only what builds the generator: the pictures hold no text and it loads no
+# translation, so it works offline on a machine without the game's runtime packages.
+# Only the contact sheets' captions, a review aid, take the stand-in face when it is
+# there, and Qt's fallback face when not.
 picturegen:
-	@tools/install-deps.sh $(RUN_PACKAGES) $(PICTURE_PACKAGES)
+	@tools/install-deps.sh $(BUILD_PACKAGES) $(PICTURE_PACKAGES)
 	cmake -S . -B $(BUILD_TOOLS) -DCMAKE_BUILD_TYPE=Release -DKUWANTERA_BUILD_TOOLS=ON
 	cmake --build $(BUILD_TOOLS) --target picturegen -j $(JOBS)
 
@@ -93,6 +115,8 @@ pictures: picturegen
 	QT_QPA_PLATFORM=offscreen $(BUILD_TOOLS)/tools/picturegen/picturegen \
 	  assets/figures assets $(BUILD_TOOLS)/contact-sheet.png
 	@echo "Pictures written to assets/; review $(BUILD_TOOLS)/contact-sheet*.png"
+	@dpkg-query -W -f='$${Status}' fonts-ipafont-gothic 2>/dev/null | grep -q 'ok installed' || \
+	  echo "(fonts-ipafont-gothic is not installed: the contact sheets' captions are in Qt's fallback face)"
 
 # The one step of the art that uses the network, for the day the set of figures
 # changes: fetches $(EMOJI_PACKAGE) with npm and replaces assets/figures/ with the
@@ -158,20 +182,28 @@ soak: bench-build
 	  -DSECONDS=$(FUZZ_SOAK_SECONDS) -P fuzz/RunFuzzer.cmake || status=1; \
 	exit $$status
 
-# The Debian package, built the Debian way: dpkg-buildpackage with debhelper, from a copy
-# of the source tree in $(BUILD_DEB), which also receives the results:
-# $(BUILD_DEB)/kuwantera_<version>_<arch>.deb. The build dependencies in debian/control
-# that are missing are installed from Debian first; lintian checks the result. The
-# build runs the rules and window tests; DEB_BUILD_OPTIONS=nocheck skips them.
+# The upstream tarball, $(BUILD_DEB)/kuwantera-<version>.tar.gz: `git archive` of
+# TAG (a release: make dist TAG=v1.0), or of the working tree as it is; the same
+# commit always gives the same bytes (docs/packaging.md).
+dist:
+	packaging/make-dist.sh $(BUILD_DEB) $(TAG)
+
+# The Debian source and binary packages, built the Debian way: dpkg-buildpackage with
+# debhelper, from the upstream tarball of TAG or of the working tree, unpacked in
+# $(BUILD_DEB) with debian/ beside it; the results land there too:
+# $(BUILD_DEB)/kuwantera_<version>_<arch>.deb, the .dsc and its tarballs, the .changes.
+# The build dependencies in debian/control that are missing are installed from
+# Debian first; lintian checks the whole upload. The build runs the rules and window
+# tests; DEB_BUILD_OPTIONS=nocheck skips them.
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 
 package:
-	@tools/install-deps.sh $(PACKAGE_TOOLS)
+	@tools/install-deps.sh $(PACKAGE_TOOLS) git
 	@dpkg-checkbuilddeps 2>/dev/null || { \
 	  $(SUDO) apt-get update -qq && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends ./; }
-	JOBS=$(JOBS) packaging/build-deb.sh $(BUILD_DEB)
-	lintian --pedantic --info --fail-on error,warning $(BUILD_DEB)/kuwantera_*.changes
+	JOBS=$(JOBS) packaging/build-deb.sh $(BUILD_DEB) $(TAG)
+	lintian --pedantic --info --fail-on error,warning,pedantic $(BUILD_DEB)/kuwantera_*.changes
 	@echo "Package: $$(ls $(BUILD_DEB)/kuwantera_*.deb)"
 
 # Refreshes the README's screenshots in docs/: the windows and dialogs of a scripted

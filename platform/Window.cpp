@@ -8,6 +8,7 @@
 #include "VirtualKeyCodes.h"
 
 #include <QChildEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
@@ -76,13 +77,24 @@ void Window::present()
         }
     }
     if (target != nullptr) {
-        // The control has the keyboard from the start: let the style show it as it
-        // would after a Tab, so the player sees that Return presses it.
-        setAttribute(Qt::WA_KeyboardFocusChange);
+        // The control has the keyboard from the start: the style is to show it as it
+        // would after a Tab, so the player sees that Return presses it (eventFilter).
+        target->installEventFilter(this);
         target->setFocus(Qt::ActiveWindowFocusReason);
     } else {
         setFocus(Qt::ActiveWindowFocusReason);
     }
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt after 6.8 (6.11 does) clears the window's keyboard-focus mark on every focus
+    // change but Tab or a shortcut, the activation's included, and the control gets
+    // the focus only once the window is active: so mark the window when that focus
+    // arrives, before the control repaints.
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    return QWidget::eventFilter(watched, event);
 }
 
 void Window::paintEvent(QPaintEvent* /*event*/)

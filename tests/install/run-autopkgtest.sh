@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Velkaro
 # SPDX-License-Identifier: MIT
 # Runs the package's autopkgtest (debian/tests) against the package in a folder, in a
-# throwaway Debian root of this machine's release: autopkgtest's unshare runner
-# unpacks a minimal root from a tarball, installs the package and the tests'
-# dependencies there from Debian, runs the tests and removes it all. Nothing is
-# installed on this machine. The tarball is made once by mmdebstrap and kept.
+# throwaway Debian root of this machine's release: mmdebstrap makes the root with the
+# package installed from the folder and its dependencies from Debian, autopkgtest's
+# unshare runner unpacks it, runs the tests and removes it all. Nothing is installed
+# on this machine.
 # usage: run-autopkgtest.sh <package folder> <work folder>
 set -euo pipefail
 
@@ -29,17 +29,30 @@ debs=("$out"/kuwantera_*_"$(dpkg --print-architecture)".deb)
 
 # shellcheck source=/dev/null
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+# The tests' own dependencies (debian/tests/control), less "@", the package itself.
+test_depends=$(sed -n 's/^Depends: *//p' "$source_dir/debian/tests/control" | tr ',' '\n' |
+  sed 's/^ *//; s/ *$//' | grep -vx '@' | paste -sd ' ')
+
+# The root: a minimal Debian of this release (mmdebstrap's apt variant, Debian's own
+# mirror with the release's updates and security suites), with the package and the
+# tests' dependencies installed by apt from the archive as autopkgtest would install
+# them, in one resolution. Made anew each run: it holds this very package. The
+# package lists stay in it, so autopkgtest's apt needs no update. Packages this
+# machine has already downloaded are lent to it by hard link, and apt takes each only
+# if it matches the archive's checksum, so the root is the same as one made from the
+# network alone.
 mkdir -p "$work"
-tarball=$work/$release-apt.tar
-if [ ! -f "$tarball" ] || [ ! -s "$tarball" ]; then
-  # Debian's own mirror, with its updates and security suites for a stable release.
-  # mmdebstrap writes a tarball only to a name ending in .tar (else a folder), so the
-  # root is made under such a name and moved into place once whole.
-  rm -rf "$tarball" "$work/$release-apt.new.tar"
-  mmdebstrap --quiet --variant=apt "$release" "$work/$release-apt.new.tar" ||
-    fail "mmdebstrap could not make a $release root"
-  mv "$work/$release-apt.new.tar" "$tarball"
-fi
+tarball=$work/$release-root.tar
+rm -f "$tarball"
+lend_cache='mkdir -p "$1/var/cache/apt/archives" &&
+  find /var/cache/apt/archives -maxdepth 1 -name "*.deb" -exec ln -t "$1/var/cache/apt/archives" {} + 2>/dev/null || true'
+hooks=()
+[ "$(id -u)" = 0 ] && hooks=(--setup-hook="$lend_cache")
+# mmdebstrap's own hooks bring the package file into the root, where dpkg reads it.
+mmdebstrap --quiet --variant=apt --skip=cleanup/apt/lists "${hooks[@]}" \
+  --hook-dir=/usr/share/mmdebstrap/hooks/file-mirror-automount \
+  --include="$(realpath "${debs[0]}")" --include="${test_depends// /,}" "$release" "$tarball" ||
+  fail "mmdebstrap could not make a $release root with the package"
 
 # The tests need only debian/ from the source, not a tree full of build folders.
 rm -rf "$work/source" "$work/result"
@@ -51,9 +64,7 @@ cp -a "$source_dir/debian" "$work/source/"
 # private mount namespace, so this machine's own files stay as they are.
 ids=$work/subordinate-ids
 echo "$(id -un):1000000:65536" >"$ids"
-# mmdebstrap leaves no package lists in the root: the setup command fetches them.
-runner=(autopkgtest --output-dir "$work/result" --setup-commands "apt-get update -q"
-        --no-built-binaries "${debs[0]}" "$work/source" --
+runner=(autopkgtest --output-dir "$work/result" --no-built-binaries "${debs[0]}" "$work/source" --
         unshare --release "$release" --tarball "$tarball")
 status=0
 if grep -qs "^$(id -un):" /etc/subuid && grep -qs "^$(id -un):" /etc/subgid; then

@@ -159,11 +159,22 @@ TEST_F(GameOverKeyboard, TheEndButtonShowsFromTheStartThatItHasTheKeyboard)
     screens::Form3* form = endGame();
     ASSERT_NE(form, nullptr);
 
-    // What the style draws the focus frame from, without a Tab first.
-    QStyleOption look;
-    look.initFrom(form->Command2);
-    EXPECT_TRUE(look.state.testFlag(QStyle::State_HasFocus));
-    EXPECT_TRUE(look.state.testFlag(QStyle::State_KeyboardFocusChange));
+    // What the style draws the focus frame from, without a Tab first: when the window
+    // opens, and when the player comes back to it from another window. Newer Qt clears
+    // the window's mark on every activation.
+    const auto expectFocusFrame = [form](const char* when) {
+        QStyleOption look;
+        look.initFrom(form->Command2);
+        EXPECT_TRUE(look.state.testFlag(QStyle::State_HasFocus)) << when;
+        EXPECT_TRUE(look.state.testFlag(QStyle::State_KeyboardFocusChange)) << when;
+    };
+    expectFocusFrame("as the window opens");
+
+    play()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(play()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    expectFocusFrame("back from the play window");
 }
 
 TEST_F(GameOverKeyboard, ClicksOnThePictureOrTheTextLeaveTheKeyboardOnTheEndButton)

@@ -124,9 +124,11 @@ game_running() {
 }
 
 # The title window reached on Wayland: a toplevel titled Form2, and a buffer of
-# pixels given to a surface after it.
+# pixels given to a surface after it. libwayland names an object interface@id up to
+# 1.22 (Debian 12) and interface#id from 1.23 (Debian 13).
 title_on_wayland() {
-    sed -n '/xdg_toplevel@[0-9]*\.set_title("Form2")/,$p' "$work/game.log" | grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@'
+    sed -n '/xdg_toplevel[@#][0-9]*\.set_title("Form2")/,$p' "$work/game.log" |
+        grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]'
 }
 
 # The title window shown on the X display.
