@@ -98,9 +98,9 @@ std::vector<float> CueBank::renderCue(Cue cue)
     case Cue::LevelUp: // a quick arpeggio up, the top note held
         return render(
             {{0.0, 0.06, 2093, 2093}, {0.05, 0.06, 2637, 2637}, {0.10, 0.06, 3136, 3136}, {0.15, 0.2, 4186, 4186, 8}});
-    case Cue::GameOver: // three slow notes down, the last sagging
+    case Cue::GameOver: // three slow notes down, the last held longest
         return render(
-            {{0.0, 0.14, 2349, 2349, 3, 0.3}, {0.15, 0.14, 1976, 1976, 3, 0.3}, {0.30, 0.18, 1568, 1480, 3, 0.3}});
+            {{0.0, 0.14, 2349, 2349, 3, 0.3}, {0.15, 0.14, 1976, 1976, 3, 0.3}, {0.30, 0.18, 1661, 1661, 3, 0.3}});
     }
     return {};
 }
