@@ -11,8 +11,9 @@ JOBS       ?= $(shell nproc)
 BUILD_DEB  ?= build-deb
 
 # The game's Japanese stand-in face, and Qt's own texts (the boxes' Yes/No, OK/Cancel)
-# in the desktop's language.
-RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n
+# in the desktop's language; SDL2 for the sound.
+RUN_PACKAGES  = cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n \
+                libsdl2-dev
 # What builds and checks the Debian package (make package, and the install tests).
 PACKAGE_TOOLS = build-essential debhelper dpkg-dev lintian man-db
 # openbox: a real window manager for a test on an X display; x11-utils reads its hints.
@@ -25,6 +26,8 @@ TEST_PACKAGES += $(PICTURE_PACKAGES)
 TEST_PACKAGES += clang-format clang-tidy
 # weston and qt6-wayland: the game on a Wayland compositor; xauth: an X server that refuses it.
 TEST_PACKAGES += weston qt6-wayland xauth
+# pulseaudio and its pactl and parec: a sound server of the sound tests' own.
+TEST_PACKAGES += pulseaudio pulseaudio-utils
 # reuse checks every file's licence notice; autopkgtest runs the package's own tests
 # in a throwaway Debian root that mmdebstrap makes.
 TEST_PACKAGES += reuse autopkgtest mmdebstrap

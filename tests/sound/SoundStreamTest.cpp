@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
+
+#include "PacedGame.h"
+#include "StderrCapture.h"
+
+#include "sound/AudioFormat.h"
+#include "sound/Sound.h"
+#include "tests/support/Ear.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <span>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The real sound, opened on SDL's disk driver: what the game hands the device is
+// written to a file, in real time, and read back here.
+class SoundStream : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path_ = std::filesystem::temp_directory_path() / ("kuwantera-stream-" + std::to_string(getpid()) + ".raw");
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+
+    // Closes the device and reads what it was handed.
+    std::vector<float> closeAndRead()
+    {
+        sound.reset();
+        std::ifstream in(path_, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        return samples;
+    }
+
+    std::filesystem::path path_;
+    std::unique_ptr<sound::Sound> sound;
+};
+
+float peakOf(std::span<const float> samples)
+{
+    float peak = 0;
+    for (float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+// The stretches of at least 20 ms where something sounds, in frames.
+struct Sounding {
+    long first;
+    long last;
+    double left; // energy in each channel
+    double right;
+};
+
+std::vector<Sounding> soundings(std::span<const float> stream)
+{
+    std::vector<Sounding> found;
+    std::optional<Sounding> open;
+    long quiet = 0;
+    for (long frame = 0; frame < static_cast<long>(stream.size() / 2); ++frame) {
+        const float left = stream[2 * frame];
+        const float right = stream[2 * frame + 1];
+        if (std::abs(left) > 1e-4f || std::abs(right) > 1e-4f) {
+            if (!open)
+                open = Sounding{frame, frame, 0, 0};
+            open->last = frame;
+            open->left += left * left;
+            open->right += right * right;
+            quiet = 0;
+        } else if (open && ++quiet > sound::kSampleRate / 50) {
+            found.push_back(*open);
+            open.reset();
+        }
+    }
+    if (open)
+        found.push_back(*open);
+    return found;
+}
+
+TEST_F(SoundStream, WithSoundEachCueSoundsOnceWhereItHappensForUnderHalfASecond)
+{
+    sound = std::make_unique<sound::Sound>(sound::Sound::Mode::Cues);
+    ASSERT_TRUE(sound->open());
+    core::PlayState state;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    sound->gameStarted(state);
+    sound->catcherMoved(state); // no click without play by ear
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    sound->ticked(state, {0, 1, core::Landing::Caught});
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    sound->ticked(state, {5, 4, core::Landing::Caught});
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    const std::vector<float> stream = closeAndRead();
+
+    EXPECT_LE(peakOf(stream), sound::kCeiling);
+    const std::vector<Sounding> found = soundings(stream);
+    ASSERT_EQ(found.size(), 3u);
+    const double expectedSeconds[] = {0.45, 0.235, 0.26}; // start, fruit caught, animal caught
+    for (std::size_t n = 0; n < found.size(); ++n) {
+        const double seconds = static_cast<double>(found[n].last - found[n].first + 1) / sound::kSampleRate;
+        EXPECT_NEAR(seconds, expectedSeconds[n], 0.01) << "cue " << n;
+    }
+    EXPECT_NEAR(found[0].left / found[0].right, 1.0, 1e-3); // the start, centred
+    EXPECT_EQ(found[1].right, 0.0);                         // lane 0, full left
+    EXPECT_LT(found[2].left, found[2].right * 1e-9);        // lane 5, full right
+}
+
+TEST_F(SoundStream, ByEarTheStreamTellsEachObjectAndEveryClickWithoutClipping)
+{
+    sound = std::make_unique<sound::Sound>(sound::Sound::Mode::ByEar);
+    ASSERT_TRUE(sound->open());
+    PacedGame game(*sound);
+    game.play(150);
+    game.end();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<float> stream = closeAndRead();
+    ASSERT_GT(stream.size(), 2u * sound::kSampleRate * 4);
+    EXPECT_LE(peakOf(stream), sound::kCeiling);
+
+    Ear ear;
+    std::vector<std::pair<int, bool>> heard; // runs of the same object, 30 ms or longer
+    std::pair<int, bool> current{-1, false};
+    int run = 0;
+    for (std::size_t at = 0; at + 2 * 240 <= stream.size(); at += 2 * 240) {
+        ear.listen(std::span(stream).subspan(at, 2 * 240));
+        const Ear::Object object = ear.object();
+        const std::pair<int, bool> now = object.heard ? std::pair{object.lane, object.fruit} : std::pair{-1, false};
+        run = now == current ? run + 1 : 1;
+        current = now;
+        if (run == 6 && now.first >= 0 && (heard.empty() || heard.back() != now))
+            heard.push_back(now);
+    }
+    EXPECT_EQ(heard, game.objects());
+    ASSERT_EQ(ear.clicks().size(), game.presses.size());
+    for (std::size_t n = 0; n < game.presses.size(); ++n)
+        EXPECT_NEAR(ear.clicks()[n].pan, game.presses[n].pan, 0.02) << "click " << n;
+}
+
+} // namespace
