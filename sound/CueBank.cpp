@@ -19,10 +19,10 @@ namespace {
 // ends softly. `second` is the level of its octave above, for a brighter tone, and
 // `beatHz` adds a second tone that far above, for a rough one.
 struct Tone {
-    double startSeconds;
-    double lengthSeconds;
-    double fromHz;
-    double toHz;
+    double startSeconds = 0;
+    double lengthSeconds = 0;
+    double fromHz = 0;
+    double toHz = 0;
     double decayPerSecond = 3;
     double second = 0;
     double beatHz = 0;
@@ -49,7 +49,8 @@ void addPartial(std::vector<float>& out, const Tone& tone, double ratio, double 
         const double hz = ratio * tone.fromHz * std::exp(glide * t / tone.lengthSeconds);
         const double envelope = fade(t, kAttackSeconds) * fade(tone.lengthSeconds - t, kReleaseSeconds)
             * std::exp(-tone.decayPerSecond * t);
-        out[static_cast<std::size_t>(first + n)] += static_cast<float>(level * envelope * std::sin(phase));
+        out[static_cast<std::size_t>(first) + static_cast<std::size_t>(n)]
+            += static_cast<float>(level * envelope * std::sin(phase));
         phase += 2 * std::numbers::pi * hz / kSampleRate;
     }
 }

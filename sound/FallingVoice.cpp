@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace sound {
@@ -70,7 +71,7 @@ void FallingVoice::addTo(float* interleaved, int frames)
 {
     if (left_ == 0 && right_ == 0 && targetLeft_ == 0 && targetRight_ == 0)
         return;
-    for (int n = 0; n < frames; ++n) {
+    for (std::size_t n = 0; n < static_cast<std::size_t>(frames); ++n) {
         left_ = approach(left_, targetLeft_);
         right_ = approach(right_, targetRight_);
         const float sample = waveform(phase_);

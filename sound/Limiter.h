@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace sound {
 
@@ -17,7 +18,7 @@ class Limiter {
 public:
     void process(float* interleaved, int frames)
     {
-        for (int n = 0; n < frames; ++n) {
+        for (std::size_t n = 0; n < static_cast<std::size_t>(frames); ++n) {
             float& left = interleaved[2 * n];
             float& right = interleaved[2 * n + 1];
             const float peak = std::max(std::abs(left), std::abs(right));
