@@ -115,7 +115,8 @@ BUILD_FUZZ        ?= build-fuzz
 SOAK_SECONDS      ?= 600
 SOAK_TICKS        ?= 100000000
 FUZZ_SOAK_SECONDS ?= 600
-BENCH_PROGRAMS     = tick_benchmark play_bench title_startup qt_floor qt_text_floor startup_bench rules_soak
+BENCH_PROGRAMS     = tick_benchmark play_bench title_startup qt_floor qt_text_floor startup_bench rules_soak \
+                     sound_bench
 
 bench-build: deps
 	@tools/install-deps.sh libbenchmark-dev clang xvfb
@@ -141,6 +142,8 @@ bench: bench-build
 	QT_SCALE_FACTOR=2 $(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor
 	@echo "== CPU while playing"
 	$(BUILD_BENCH)/bench/play_bench cpu 60
+	@echo "== Sound: outcome to first sample, buffer, the game thread's call, mixing cost"
+	SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null $(BUILD_BENCH)/bench/sound_bench 200
 
 soak: bench-build
 	@status=0; \
