@@ -105,6 +105,9 @@ int latency(int outcomes)
     std::printf("driver %s, %d Hz, %d channels, buffer %d frames = %.2f ms\n", SDL_GetCurrentAudioDriver(),
         obtained.freq, obtained.channels, obtained.samples, 1000.0 * obtained.samples / obtained.freq);
 
+    // A server starts a new stream once its first buffers are in: the game opens its
+    // stream at the title window, long before the first outcome.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     std::mt19937 random(7);
     std::vector<double> delaysMs;
     std::vector<double> callsNs;
@@ -128,6 +131,8 @@ int latency(int outcomes)
             - std::chrono::duration<double, std::nano>(call.time_since_epoch()).count();
         delaysMs.push_back(handed / 1e6);
         laterFrames += device.firstFrame != silentLead ? 1 : 0;
+        if (delaysMs.back() > 50)
+            std::printf("outcome %d: %.1f ms\n", n, delaysMs.back());
     }
     SDL_CloseAudioDevice(id);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -135,7 +140,10 @@ int latency(int outcomes)
                 " (target: at most one buffer, %.2f ms)\n",
         outcomes, percentile(delaysMs, 0.5), percentile(delaysMs, 0.99), percentile(delaysMs, 1.0),
         1000.0 * obtained.samples / obtained.freq);
-    std::printf("cues starting past their buffer's first frame: %d of %d\n", laterFrames, outcomes);
+    const long withinBuffer = std::count_if(
+        delaysMs.begin(), delaysMs.end(), [&](double ms) { return ms <= 1000.0 * obtained.samples / obtained.freq; });
+    std::printf("within one buffer: %ld of %d; cues starting past their buffer's first frame: %d\n", withinBuffer,
+        outcomes, laterFrames);
     std::printf(
         "the game thread's call: median %.0f ns, max %.0f ns\n", percentile(callsNs, 0.5), percentile(callsNs, 1.0));
     return 0;
