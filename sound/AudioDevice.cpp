@@ -36,7 +36,8 @@ std::string serverDrivers()
 
 // How the servers list the stream. SDL names it by hints; the icon and the id of the
 // desktop entry reach PulseAudio only through its PULSE_PROP_ variables, read when
-// the connection is made. Values the user set are kept.
+// the connection is made. Values the user set are kept. Set on the game thread
+// before SDL's audio threads exist; the window toolkit reads none of them.
 void nameTheStream()
 {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kAppName);
