@@ -8,8 +8,9 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
+#include <system_error>
 
 namespace sound {
 
@@ -28,8 +29,9 @@ std::string serverDrivers()
     std::string drivers = "pulseaudio";
     const char* remote = std::getenv("PIPEWIRE_REMOTE");
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat info {};
-    if (remote != nullptr || (runtime != nullptr && stat((std::string(runtime) + "/pipewire-0").c_str(), &info) == 0))
+    std::error_code unreadable;
+    if (remote != nullptr
+        || (runtime != nullptr && std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0", unreadable)))
         drivers += ",pipewire";
     return drivers;
 }
