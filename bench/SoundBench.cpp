@@ -154,7 +154,10 @@ int latency(int outcomes)
 void mixingCost()
 {
     sound::CommandQueue queue;
+    const double making = threadCpuSeconds();
     auto mixer = std::make_unique<sound::Mixer>();
+    std::printf(
+        "making the mixer, the cues synthesised: %.2f ms of processor time\n", (threadCpuSeconds() - making) * 1e3);
     std::vector<float> buffer(2 * sound::kBufferFrames);
     constexpr int kSeconds = 60;
     constexpr int kBuffers = kSeconds * sound::kSampleRate / sound::kBufferFrames;

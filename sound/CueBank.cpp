@@ -31,6 +31,7 @@ struct Tone {
 constexpr double kAttackSeconds = 0.004;
 constexpr double kReleaseSeconds = 0.02;
 
+// A raised cosine from 0 to 1 over `length` seconds, for the edges of a tone.
 double fade(double t, double length)
 {
     if (t >= length)
@@ -38,20 +39,26 @@ double fade(double t, double length)
     return 0.5 - 0.5 * std::cos(std::numbers::pi * t / length);
 }
 
+// The glide and the decay run as products a sample, so a tone costs one sine a
+// sample: the whole bank takes a few milliseconds.
 void addPartial(std::vector<float>& out, const Tone& tone, double ratio, double level)
 {
-    const int first = static_cast<int>(std::lround(tone.startSeconds * kSampleRate));
+    const auto first = static_cast<std::size_t>(std::lround(tone.startSeconds * kSampleRate));
     const int length = static_cast<int>(std::lround(tone.lengthSeconds * kSampleRate));
-    const double glide = std::log(tone.toHz / tone.fromHz);
+    const double glidePerSample = std::exp(std::log(tone.toHz / tone.fromHz) / length);
+    const double decayPerSample = std::exp(-tone.decayPerSecond / kSampleRate);
+    double increment = 2 * std::numbers::pi * ratio * tone.fromHz / kSampleRate;
     double phase = 0;
+    double envelope = level;
     for (int n = 0; n < length; ++n) {
         const double t = static_cast<double>(n) / kSampleRate;
-        const double hz = ratio * tone.fromHz * std::exp(glide * t / tone.lengthSeconds);
-        const double envelope = fade(t, kAttackSeconds) * fade(tone.lengthSeconds - t, kReleaseSeconds)
-            * std::exp(-tone.decayPerSecond * t);
-        out[static_cast<std::size_t>(first) + static_cast<std::size_t>(n)]
-            += static_cast<float>(level * envelope * std::sin(phase));
-        phase += 2 * std::numbers::pi * hz / kSampleRate;
+        const double edges = fade(t, kAttackSeconds) * fade(tone.lengthSeconds - t, kReleaseSeconds);
+        out[first + static_cast<std::size_t>(n)] += static_cast<float>(envelope * edges * std::sin(phase));
+        phase += increment;
+        if (phase > 2 * std::numbers::pi)
+            phase -= 2 * std::numbers::pi;
+        increment *= glidePerSample;
+        envelope *= decayPerSample;
     }
 }
 
