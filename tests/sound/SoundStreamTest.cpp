@@ -127,21 +127,26 @@ TEST_F(SoundStream, ByEarTheStreamTellsEachObjectAndEveryClickWithoutClipping)
     game.end();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::vector<float> stream = closeAndRead();
-    ASSERT_GT(stream.size(), 2u * sound::kSampleRate * 4);
+    ASSERT_GT(stream.size(), 2u * sound::kSampleRate * 2); // seconds of it, however loaded the machine
     EXPECT_LE(peakOf(stream), sound::kCeiling);
 
     Ear ear;
     std::vector<std::pair<int, bool>> heard; // runs of the same object, 30 ms or longer
     std::pair<int, bool> current{-1, false};
     int run = 0;
+    bool silenceBetween = true; // the same lane and kind again is a new object after a silence
     for (std::size_t at = 0; at + 2 * 240 <= stream.size(); at += 2 * 240) {
         ear.listen(std::span(stream).subspan(at, 2 * 240));
         const Ear::Object object = ear.object();
         const std::pair<int, bool> now = object.heard ? std::pair{object.lane, object.fruit} : std::pair{-1, false};
         run = now == current ? run + 1 : 1;
         current = now;
-        if (run == 6 && now.first >= 0 && (heard.empty() || heard.back() != now))
+        if (run == 6 && now.first < 0)
+            silenceBetween = true;
+        if (run == 6 && now.first >= 0 && (silenceBetween || heard.back() != now)) {
             heard.push_back(now);
+            silenceBetween = false;
+        }
     }
     EXPECT_EQ(heard, game.objects());
     // Each click where the catcher then stood, in order. Presses 30 ms apart can

@@ -22,7 +22,11 @@ public:
         dup2(fileno(file), 2);
         std::fclose(file);
     }
-    ~StderrCapture() { restore(); }
+    ~StderrCapture()
+    {
+        restore();
+        std::remove(path_.c_str());
+    }
     StderrCapture(const StderrCapture&) = delete;
     StderrCapture& operator=(const StderrCapture&) = delete;
 
