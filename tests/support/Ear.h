@@ -20,6 +20,9 @@
 // pitch gives the nearness, its loudness in the two channels the lane (the mix pans
 // at constant power, so right / left = tan(pan * 90 degrees)). The cues keep above
 // that band and the clicks above the cues, so neither misleads it.
+//
+// A player feeds it what the game hands its device (with SDL_AUDIODRIVER=disk, the
+// file SDL_DISKAUDIOFILE names, read as it grows) and asks object() after each piece.
 class Ear {
 public:
     struct Object {
