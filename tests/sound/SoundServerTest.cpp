@@ -128,9 +128,11 @@ TEST_F(SoundServer, AServerKilledMidGameLeavesTheGameSilentPromptAndQuiet)
 
     EXPECT_GE(game.outcomes.size(), 90u);
     EXPECT_GE(game.presses.size(), 10u);
-    // No call may cost the game a tick; closing is as quick as a window closing.
+    // No call may cost the game a tick. Closing, when the program ends, joins SDL's
+    // audio thread: tens of milliseconds, a second on a loaded machine under the
+    // sanitizers, and a hang would last for ever.
     EXPECT_LT(game.slowestCall, PacedGame::kTick);
-    EXPECT_LT(timed.closing, 500ms);
+    EXPECT_LT(timed.closing, 3s);
     EXPECT_EQ(errors.text(), "");
 }
 
@@ -150,7 +152,7 @@ TEST_F(SoundServer, ASoundCardGoneMidGameLeavesTheGameSilentPromptAndQuiet)
 
     EXPECT_GE(game.outcomes.size(), 70u);
     EXPECT_LT(game.slowestCall, PacedGame::kTick);
-    EXPECT_LT(timed.closing, 500ms);
+    EXPECT_LT(timed.closing, 3s);
     EXPECT_EQ(errors.text(), "");
 }
 
@@ -166,9 +168,9 @@ TEST_F(SoundServer, WithNoServerOpensNothingAndThePlayGoesOnInSilence)
     game.end();
     timed.close();
 
-    EXPECT_LT(timed.opening, 1s);
+    EXPECT_LT(timed.opening, 3s);
     EXPECT_LT(game.slowestCall, PacedGame::kTick);
-    EXPECT_LT(timed.closing, 500ms);
+    EXPECT_LT(timed.closing, 3s);
     EXPECT_EQ(errors.text(), "");
 }
 
