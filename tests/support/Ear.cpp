@@ -104,7 +104,7 @@ Ear::Object Ear::objectAt(long endFrame)
 void Ear::findClicks()
 {
     // A click is a short burst in its own band, far above the cues: each local
-    // maximum of that band's loudness over windows 64 frames apart is one.
+    // maximum of that band's loudness over windows 128 frames apart is one.
     const int low = clickLeft_.bin(sound::CueBank::kClickHz * 0.85);
     const int high = clickLeft_.bin(sound::CueBank::kClickHz * 1.15);
     while (nextClickHop_ + kClickWindow <= frames()) {

@@ -72,5 +72,5 @@ private:
     std::vector<Click> clicks_;
 
     static constexpr int kClickWindow = 256;
-    static constexpr int kClickHop = 64;
+    static constexpr int kClickHop = 128;
 };
