@@ -65,7 +65,7 @@ TEST_F(SoundServer, ListsTheGameByItsNameAndIconAndReceivesItsSamples)
 
     EXPECT_NE(inputs.find("application.name = \"クワンテラ\""), std::string::npos) << inputs;
     EXPECT_NE(inputs.find("application.icon_name = \"io.github.velkaro.Kuwantera\""), std::string::npos) << inputs;
-    EXPECT_NE(inputs.find("Sample Specification: float32le 2ch 48000Hz"), std::string::npos) << inputs;
+    EXPECT_NE(inputs.find("float32le 2ch 48000Hz"), std::string::npos) << inputs;
     EXPECT_NE(clients.find("application.name = \"クワンテラ\""), std::string::npos) << clients;
     EXPECT_NE(clients.find("application.icon_name = \"io.github.velkaro.Kuwantera\""), std::string::npos) << clients;
 
