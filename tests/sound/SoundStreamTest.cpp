@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -160,6 +162,28 @@ TEST_F(SoundStream, ByEarTheStreamTellsEachObjectAndEveryClickWithoutClipping)
         ASSERT_LT(press, game.presses.size()) << "a click at pan " << click.pan << " no press matches";
         ++press;
     }
+}
+
+TEST_F(SoundStream, SharesSdlWithTheGamepadAndWhoeverElseUsesIt)
+{
+    // Others hold SDL's subsystems too (the gamepad its joysticks, perhaps the
+    // audio): the sound gives back only its own hold.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_AUDIO), 0) << SDL_GetError();
+    sound = std::make_unique<sound::Sound>(sound::Sound::Mode::Cues);
+    ASSERT_TRUE(sound->open());
+    sound.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_JOYSTICK | SDL_INIT_AUDIO), static_cast<Uint32>(SDL_INIT_JOYSTICK | SDL_INIT_AUDIO));
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+    // Alone, it leaves SDL's audio as it found it.
+    sound = std::make_unique<sound::Sound>(sound::Sound::Mode::Cues);
+    ASSERT_TRUE(sound->open());
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    sound.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_JOYSTICK), 0u);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 } // namespace
