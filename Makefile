@@ -30,6 +30,8 @@ TEST_PACKAGES = libgtest-dev xvfb xdotool x11-utils openbox desktop-file-utils a
 TEST_PACKAGES += clang-format clang-tidy
 # weston and qt6-wayland: the game on a Wayland compositor; xauth: an X server that refuses it.
 TEST_PACKAGES += weston qt6-wayland xauth
+# pulseaudio and its pactl and parec: a sound server of the sound tests' own.
+TEST_PACKAGES += pulseaudio pulseaudio-utils
 # reuse checks every file's licence notice; autopkgtest runs the package's own tests
 # in a throwaway Debian root that mmdebstrap makes; its unshare runner maps users
 # with uidmap's newuidmap.
@@ -137,7 +139,7 @@ SOAK_SECONDS      ?= 600
 SOAK_TICKS        ?= 100000000
 FUZZ_SOAK_SECONDS ?= 600
 BENCH_PROGRAMS     = tick_benchmark play_bench title_startup qt_floor qt_text_floor startup_bench rules_soak \
-                     gamepad_start_bench gamepad_poll_bench qt_floor_sdl
+                     gamepad_start_bench gamepad_poll_bench qt_floor_sdl sound_bench
 
 bench-build: deps
 	@tools/install-deps.sh libbenchmark-dev clang xvfb
@@ -170,6 +172,8 @@ bench: bench-build
 	$(BUILD_BENCH)/bench/gamepad_poll_bench 60 0
 	$(BUILD_BENCH)/bench/gamepad_poll_bench 60 1
 	$(BUILD_BENCH)/bench/gamepad_poll_bench 30 1 held
+	@echo "== Sound: outcome to first sample, buffer, the game thread's call, mixing cost"
+	SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null $(BUILD_BENCH)/bench/sound_bench 200
 
 soak: bench-build
 	@status=0; \

@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
+
+#include "AudioDevice.h"
+
+#include "AudioFormat.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace sound {
+
+namespace {
+
+constexpr const char* kAppName = "クワンテラ";
+constexpr const char* kStreamName = "効果音"; // "sound effects", beside the name in a volume mixer
+
+// Only the desktop's sound servers: PulseAudio, or PipeWire through its PulseAudio
+// service, and PipeWire's own protocol where its socket is found. Trying ALSA or
+// PipeWire with no server prints errors on stderr, and a device opened past the
+// server would escape the desktop's volume. SDL_AUDIODRIVER in the environment
+// still wins (the tests' disk driver).
+std::string serverDrivers()
+{
+    std::string drivers = "pulseaudio";
+    const char* remote = std::getenv("PIPEWIRE_REMOTE");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code unreadable;
+    if (remote != nullptr
+        || (runtime != nullptr && std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0", unreadable)))
+        drivers += ",pipewire";
+    return drivers;
+}
+
+// How the servers list the stream. SDL names it by hints; the icon and the id of the
+// desktop entry reach PulseAudio only through its PULSE_PROP_ variables, read when
+// the connection is made. Values the user set are kept. Set on the game thread
+// before SDL's audio threads exist; the window toolkit reads none of them.
+void nameTheStream()
+{
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kAppName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kStreamName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, serverDrivers().c_str(), SDL_HINT_DEFAULT);
+    setenv("PULSE_PROP_application.icon_name", KUWANTERA_APP_ID, 0);
+    setenv("PULSE_PROP_application.id", KUWANTERA_APP_ID, 0);
+    setenv("PULSE_PROP_media.role", "game", 0);
+}
+
+} // namespace
+
+AudioDevice::AudioDevice(Mixer& mixer, CommandQueue& queue)
+    : mixer_(mixer)
+    , queue_(queue)
+{
+}
+
+AudioDevice::~AudioDevice()
+{
+    if (device_ != 0)
+        SDL_CloseAudioDevice(device_);
+    if (audioSubsystem_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioDevice::open()
+{
+    if (device_ != 0)
+        return true;
+    nameTheStream();
+    if (!audioSubsystem_) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        audioSubsystem_ = true;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = kChannels;
+    wanted.samples = kBufferFrames;
+    wanted.callback = &AudioDevice::fill;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    // No changes allowed: where the server differs, SDL converts, and the callback
+    // always fills 480 frames of this format.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0)
+        return false;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void AudioDevice::fill(void* self, std::uint8_t* stream, int bytes)
+{
+    auto* device = static_cast<AudioDevice*>(self);
+    const int frames = bytes / static_cast<int>(sizeof(float) * kChannels);
+    // SDL hands a byte buffer aligned for its samples.
+    device->mixer_.fill(device->queue_, reinterpret_cast<float*>(stream), frames);
+}
+
+} // namespace sound

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
+
+#include "Conductor.h"
+
+#include "Pan.h"
+
+#include "core/Level.h"
+
+namespace sound {
+
+Conductor::Conductor(CommandQueue& queue, bool byEar)
+    : queue_(queue)
+    , byEar_(byEar)
+    , tickInterval_(core::kStartTickInterval)
+{
+}
+
+void Conductor::send(const Command& command)
+{
+    // A full ring means the audio thread has stopped: the game goes on in silence.
+    (void)queue_.push(command);
+}
+
+void Conductor::gameStarted(const core::PlayState& state)
+{
+    tickInterval_ = state.tickInterval;
+    send({.type = Command::Type::PlayCue, .cue = Cue::Start});
+}
+
+void Conductor::ticked(const core::PlayState& state, const core::TickOutcome& outcome)
+{
+    const float pan = lanePan(outcome.lane);
+    if (byEar_) {
+        if (outcome.landing == core::Landing::Falling)
+            send({.type = Command::Type::Voice,
+                .fruit = outcome.fruit(),
+                .pan = pan,
+                .top = state.fruit[outcome.lane].top});
+        else
+            send({.type = Command::Type::Silence});
+    }
+    if (outcome.landing == core::Landing::Caught)
+        send({.type = Command::Type::PlayCue,
+            .cue = outcome.fruit() ? Cue::FruitCaught : Cue::AnimalCaught,
+            .pan = pan});
+    // A missed animal is no loss: the voice falling silent says it has passed.
+    if (outcome.landing == core::Landing::Missed && outcome.fruit())
+        send({.type = Command::Type::PlayCue, .cue = Cue::FruitMissed, .pan = pan});
+    // A caught animal that lands on a lower level's score steps the game back; its
+    // own cue says enough.
+    if (outcome.levelChanged && state.tickInterval < tickInterval_)
+        send({.type = Command::Type::PlayCue, .cue = Cue::LevelUp});
+    tickInterval_ = state.tickInterval;
+    if (outcome.gameOver)
+        send({.type = Command::Type::PlayCue, .cue = Cue::GameOver});
+}
+
+void Conductor::catcherMoved(const core::PlayState& state)
+{
+    if (byEar_)
+        send({.type = Command::Type::Click, .pan = catcherPan(state.car.left, state.car.width)});
+}
+
+void Conductor::gameEnded()
+{
+    send({.type = Command::Type::Silence});
+}
+
+} // namespace sound
