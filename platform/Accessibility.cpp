@@ -3,8 +3,6 @@
 
 #include "Accessibility.h"
 
-#include "Label.h"
-#include "LabelAccessible.h"
 #include "Window.h"
 
 #include <QAccessible>
@@ -16,12 +14,11 @@ namespace platform {
 
 namespace {
 
-// Our controls are no QObject classes of their own: they are told apart by type.
+// Qt's own factory makes a top-level QWidget a client area; as a window it reaches
+// screen readers as a frame named by its caption, as Qt's main windows do. Our
+// windows are no QObject classes of their own: they are told apart by type.
 QAccessibleInterface* accessibleFor(const QString& /*className*/, QObject* object)
 {
-    if (auto* label = dynamic_cast<Label*>(object))
-        return new LabelAccessible(label);
-    // A top-level window like Qt's main windows: its name is its caption.
     if (auto* window = dynamic_cast<Window*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
