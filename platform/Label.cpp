@@ -44,10 +44,8 @@ Label::Label(QWidget& owner, core::TwipRect place, std::u16string caption, const
     setAutoFillBackground(true);
     // The toolkit's label colours, not those the window's back colour passes down.
     const QPalette labelColours = QApplication::palette("QLabel");
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, labelColours.color(QPalette::Window));
-    colours.setColor(QPalette::WindowText, labelColours.color(QPalette::WindowText));
-    setPalette(colours);
+    setColour(QPalette::Window, labelColours.color(QPalette::Window));
+    setColour(QPalette::WindowText, labelColours.color(QPalette::WindowText));
     setFont(toQFont(font));
     setGeometry(toPixels(place));
     showVisiblePart();
@@ -81,15 +79,18 @@ void Label::showVisiblePart()
 
 void Label::setForeColour(Colour colour)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, toQColor(colour));
-    setPalette(colours);
+    setColour(QPalette::WindowText, toQColor(colour));
 }
 
 void Label::setBackColour(Colour colour)
 {
+    setColour(QPalette::Window, toQColor(colour));
+}
+
+void Label::setColour(QPalette::ColorRole role, const QColor& colour)
+{
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, toQColor(colour));
+    colours.setColor(role, colour);
     setPalette(colours);
 }
 

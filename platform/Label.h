@@ -10,6 +10,7 @@
 #include "core/TwipRect.h"
 
 #include <QLabel>
+#include <QPalette>
 
 #include <string>
 
@@ -45,6 +46,7 @@ protected:
 
 private:
     void showVisiblePart();
+    void setColour(QPalette::ColorRole role, const QColor& colour);
 
     std::u16string caption_;
 };
