@@ -35,7 +35,7 @@ std::int16_t keyCode(const QKeyEvent& event)
 {
     const auto* row = std::find_if(
         kKeyCodes.begin(), kKeyCodes.end(), [&event](const auto& key) { return key.first == event.key(); });
-    return row != kKeyCodes.end() ? row->second : 0;
+    return row != kKeyCodes.end() ? row->second : std::int16_t{0};
 }
 
 std::int16_t shiftState(Qt::KeyboardModifiers modifiers)
