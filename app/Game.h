@@ -4,14 +4,15 @@
 #pragma once
 
 #include "GameIcon.h"
-#include "ToolkitArguments.h"
 
+#include "ToolkitTranslation.h"
 #include "platform/ClockSeededRandom.h"
 #include "platform/Program.h"
-#include "platform/ToolkitTranslation.h"
 #include "screens/Forms.h"
 
 #include <QApplication>
+
+#include <memory>
 
 namespace app {
 
@@ -30,9 +31,8 @@ public:
     int run();
 
 private:
-    ToolkitArguments arguments_; // before the application, which keeps pointers into it
-    QApplication application_;
-    platform::ToolkitTranslation translation_;
+    std::unique_ptr<QApplication> application_;
+    ToolkitTranslation translation_;
     GameIcon icon_;
     platform::Program program_;
     platform::ClockSeededRandom random_;

@@ -3,7 +3,6 @@
 
 #include "ToolkitSetUp.h"
 
-#include "platform/Accessibility.h"
 #include "platform/FontStyle.h"
 
 namespace app {
@@ -11,7 +10,6 @@ namespace app {
 void setUpToolkit()
 {
     platform::useStandInBehindDefaultFont();
-    platform::Accessibility::install();
 }
 
 } // namespace app

@@ -22,7 +22,8 @@ enum class PictureId { Title, Apple, Banana, Pear, Gorilla, Rhinoceros, Elephant
 
 // How a picture is held and drawn. `resource2x` is the same picture drawn at twice
 // the pixels, for screens scaled 1.5 times and more. Stretch on (every image box of
-// the play window) scales the picture to its box; off draws it pixel for pixel.
+// the play window) scales the picture to its box; off draws it pixel for pixel, as a
+// window draws its own picture (the title's), which no box shows.
 struct PictureBinding {
     PictureId id;
     const char* resource;

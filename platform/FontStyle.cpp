@@ -22,11 +22,17 @@ const QString kStandInFace = QStringLiteral("IPAPGothic");
 constexpr int kMinWeight = 1;
 constexpr int kMaxWeight = 1000;
 
+// The font system's fallback takes the first face it finds with a character, for
+// many emoji a black and white one (DejaVu Sans); named here, the colour face comes
+// first wherever it is installed.
+const QString kEmojiFace = QStringLiteral("Noto Color Emoji");
+
 QStringList withStandIn(const QString& face)
 {
     QStringList families{face};
     if (face != kStandInFace)
         families.append(kStandInFace);
+    families.append(kEmojiFace);
     return families;
 }
 

@@ -19,11 +19,12 @@ struct FontStyle {
     bool underline = false;
 };
 
-// The face asked for by name; where it is absent, IPAPGothic stands in, and the font
-// system's fallback shows any character neither has.
+// The face asked for by name; where it is absent, IPAPGothic stands in; emoji come
+// from the colour emoji face where it is installed, and the font system's fallback
+// shows any other character none of them has.
 QFont toQFont(const FontStyle& style);
 
-// Puts the stand-in behind the toolkit's default font too, so the Japanese of the
+// Puts the stand-in and the emoji face behind the toolkit's default font too, so the Japanese of the
 // dialogs and the push button comes from the face the labels already use, not from
 // the font system's first Japanese face, a second large font file in memory.
 void useStandInBehindDefaultFont();

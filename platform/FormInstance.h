@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Program.h"
+#include "Window.h"
 
 #include <QPointer>
 
@@ -29,17 +30,18 @@ public:
     {
     }
 
-    W* show()
+    // `owner`, when given, is the window this one is kept above once created.
+    W* show(Window* owner = nullptr)
     {
-        Program::dispatch([this] {
-            if (!window_) {
-                window_ = create_();
-                window_->load();
-            }
-        });
+        if (!window_ && !Program::ended()) {
+            window_ = create_();
+            if (owner != nullptr)
+                window_->keepAbove(*owner);
+            Program::dispatch(window_->onLoad);
+        }
         // The load event may have ended the program or closed the window.
-        if (window_)
-            Program::dispatch([this] { window_->present(); });
+        if (window_ && !Program::ended())
+            window_->present();
         return window_.data();
     }
 

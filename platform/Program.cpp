@@ -17,24 +17,17 @@ bool endedFlag = false;
 bool loopRunning = false;
 const Program* current = nullptr;
 
-// The program's windows are the top-level widgets that go when closed; a box is
-// its asker's to delete.
-bool isProgramWindow(const QWidget* widget)
-{
-    return widget->isWindow() && widget->testAttribute(Qt::WA_DeleteOnClose);
-}
-
-// Every window that still exists; no event handler of theirs is on the stack when
-// this runs.
+// Every window of the program that still exists (a box is its asker's to delete);
+// no event handler of theirs is on the stack when this runs. Held by guarded
+// pointers: a window takes the boxes it owns with it.
 void destroyWindows()
 {
     QList<QPointer<QWidget>> windows;
     const QWidgetList topLevels = QApplication::topLevelWidgets();
     for (QWidget* widget : topLevels) {
-        if (isProgramWindow(widget))
+        if (widget->testAttribute(Qt::WA_DeleteOnClose))
             windows.append(widget);
     }
-    // Held by guarded pointers: a window takes the boxes it owns with it.
     for (const QPointer<QWidget>& window : windows)
         delete window.data();
 }
@@ -78,7 +71,7 @@ void Program::end()
     const QWidgetList topLevels = QApplication::topLevelWidgets();
     for (QWidget* widget : topLevels) {
         widget->hide();
-        if (isProgramWindow(widget))
+        if (widget->testAttribute(Qt::WA_DeleteOnClose))
             widget->deleteLater();
     }
     // Leaves every loop, the nested ones of modal boxes included.

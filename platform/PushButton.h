@@ -13,18 +13,19 @@
 
 namespace platform {
 
-class Window;
-
 // A standard push button in the toolkit's default font and colours. It takes the
-// keyboard focus; a click, Space or Return while it has the focus presses it.
+// keyboard focus; a click, Space or Return while it has the focus presses it. Given
+// the keyboard with its window, it shows so at once, as after a Tab.
 class PushButton : public QPushButton {
 public:
-    PushButton(Window& owner, core::TwipRect place, const std::u16string& caption);
+    PushButton(QWidget& owner, core::TwipRect place, const std::u16string& caption);
 
+    // The click event.
     Handler onClick;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 } // namespace platform

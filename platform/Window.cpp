@@ -5,28 +5,65 @@
 
 #include "Program.h"
 #include "Twips.h"
-#include "VirtualKeyCodes.h"
 
-#include <QChildEvent>
-#include <QFocusEvent>
+#include "core/Rules.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QString>
+#include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace platform {
+
+namespace {
+
+// The keys the game reacts to, as the design's key codes; every other key has none.
+constexpr std::array<std::pair<int, std::int16_t>, 6> kKeyCodes{
+    {{Qt::Key_Left, core::kKeyLeft}, {Qt::Key_Right, core::kKeyRight}, {Qt::Key_Return, kKeyReturn},
+        {Qt::Key_Enter, kKeyReturn}, {Qt::Key_Escape, kKeyEscape}, {Qt::Key_Space, kKeySpace}}};
+
+std::int16_t keyCode(const QKeyEvent& event)
+{
+    const auto* row = std::find_if(
+        kKeyCodes.begin(), kKeyCodes.end(), [&event](const auto& key) { return key.first == event.key(); });
+    return row != kKeyCodes.end() ? row->second : std::int16_t{0};
+}
+
+std::int16_t shiftState(Qt::KeyboardModifiers modifiers)
+{
+    return static_cast<std::int16_t>((modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0)
+        | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0));
+}
+
+// Qt's own factory makes a top-level QWidget a client area; as a window it reaches
+// screen readers as a frame named by its caption, as Qt's main windows do.
+QAccessibleInterface* accessibleWindow(const QString& /*className*/, QObject* object)
+{
+    auto* window = dynamic_cast<Window*>(object);
+    return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
+} // namespace
 
 Window::Window(const std::u16string& caption, core::TwipRect clientPlace, std::optional<Colour> backColour)
     : QWidget(nullptr, Qt::Window)
     , lastClientHeight_(toPixels(clientPlace.height))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&accessibleWindow);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_DeleteOnClose);
-    // Labels and image boxes never take the focus, so a window of them alone does;
-    // one with a push button gives this up once the button exists.
-    setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QString::fromStdU16String(caption));
     if (backColour) {
         QPalette colours = palette();
@@ -54,47 +91,34 @@ float Window::clientWidth() const
     return toTwips(width());
 }
 
-void Window::keyDown(std::int16_t /*keyCode*/, std::int16_t /*shift*/) {}
+void Window::takeKeys(std::initializer_list<std::int16_t> keyCodes)
+{
+    keys_.insert(keys_.end(), keyCodes);
+}
 
-void Window::load() {}
+void Window::keepAbove(Window& owner)
+{
+    winId();
+    owner.winId();
+    windowHandle()->setTransientParent(owner.windowHandle());
+}
 
 void Window::present()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
-    activateWindow();
-    // Without a window manager nothing hands the focus over: give it to the first
-    // control that takes it (a push button), else to the window itself.
-    QWidget* target = focusWidget();
-    if (target == nullptr) {
-        for (QWidget* next = nextInFocusChain(); next != nullptr && next != this; next = next->nextInFocusChain()) {
-            if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()
-                && next->isVisibleTo(this)) {
-                target = next;
-                break;
-            }
-        }
+    QWidget* front = this;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (dynamic_cast<Window*>(window) != nullptr && window->isVisible()
+            && window->windowHandle()->transientParent() == windowHandle())
+            front = window;
     }
-    if (target != nullptr) {
-        // The control has the keyboard from the start: the style is to show it as it
-        // would after a Tab, so the player sees that Return presses it (eventFilter).
-        target->installEventFilter(this);
-        target->setFocus(Qt::ActiveWindowFocusReason);
-    } else {
-        setFocus(Qt::ActiveWindowFocusReason);
-    }
-}
-
-bool Window::eventFilter(QObject* watched, QEvent* event)
-{
-    // Qt after 6.8 (6.11 does) clears the window's keyboard-focus mark on every focus
-    // change but Tab or a shortcut, the activation's included, and the control gets
-    // the focus only once the window is active: so mark the window when that focus
-    // arrives, before the control repaints.
-    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
-        setAttribute(Qt::WA_KeyboardFocusChange);
-    return QWidget::eventFilter(watched, event);
+    front->raise();
+    // Without a window manager nothing else activates it; Qt then gives the keyboard
+    // to its first control that takes it.
+    front->activateWindow();
 }
 
 void Window::paintEvent(QPaintEvent* /*event*/)
@@ -106,10 +130,27 @@ void Window::paintEvent(QPaintEvent* /*event*/)
 
 void Window::keyPressEvent(QKeyEvent* event)
 {
-    event->accept();
-    const std::int16_t keyCode = virtualKeyCode(event->key(), event->modifiers());
+    const std::int16_t code = keyCode(*event);
+    if (code == 0 || std::find(keys_.begin(), keys_.end(), code) == keys_.end()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     const std::int16_t shift = shiftState(event->modifiers());
-    Program::dispatch([this, keyCode, shift] { keyDown(keyCode, shift); });
+    Program::dispatch([this, code, shift] {
+        if (onKeyDown)
+            onKeyDown(code, shift);
+    });
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    // Qt takes the windows kept above a window down with it: they stay open.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->windowHandle() != nullptr && window->windowHandle()->transientParent() == windowHandle())
+            window->windowHandle()->setTransientParent(nullptr);
+    }
+    QWidget::closeEvent(event);
 }
 
 void Window::resizeEvent(QResizeEvent* event)
@@ -118,28 +159,6 @@ void Window::resizeEvent(QResizeEvent* event)
     if (!isMinimized())
         lastClientHeight_ = height();
     QWidget::resizeEvent(event);
-}
-
-void Window::childEvent(QChildEvent* event)
-{
-    // A control is polished before the window first shows, so the policy is settled
-    // before the window can be activated.
-    if (event->polished() || event->removed())
-        takeFocusOnlyWithoutControls();
-    QWidget::childEvent(event);
-}
-
-void Window::takeFocusOnlyWithoutControls()
-{
-    // Were the window itself in the focus chain, a button's arrow keys, Tab or a
-    // click on the picture would move the focus off the button onto the window,
-    // where Return and Space do nothing.
-    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    const bool controlTakesFocus = std::any_of(controls.begin(), controls.end(), [](const QWidget* control) {
-        // A box it owns is a window of its own, with a focus of its own.
-        return !control->isWindow() && (control->focusPolicy() & Qt::TabFocus) != 0;
-    });
-    setFocusPolicy(controlTakesFocus ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 } // namespace platform

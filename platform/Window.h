@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Colour.h"
+#include "Handler.h"
 #include "Picture.h"
 
 #include "core/TwipRect.h"
@@ -11,10 +12,19 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
+
+// Key codes of the keys the boxes and the end button answer to, beside the arrows
+// (core::kKeyLeft and core::kKeyRight).
+inline constexpr std::int16_t kKeyReturn = 13;
+inline constexpr std::int16_t kKeyEscape = 27;
+inline constexpr std::int16_t kKeySpace = 32;
 
 // A top-level window with a resizable frame (minimise, maximise, close). Its
 // controls are created with it as its children, in the design's front-to-back
@@ -25,6 +35,9 @@ namespace platform {
 // program's handlers. Created and shown through FormInstance.
 class Window : public QWidget {
 public:
+    // A key-down: the key code and the shift state (1 shift, 2 control, 4 alt).
+    using KeyHandler = std::function<void(std::int16_t keyCode, std::int16_t shift)>;
+
     // `clientPlace`: the client area's top-left on the screen and its size, in
     // twips; the frame lies around it. No back colour: the toolkit's window colour.
     Window(const std::u16string& caption, core::TwipRect clientPlace, std::optional<Colour> backColour);
@@ -38,32 +51,34 @@ public:
     float clientHeight() const;
     float clientWidth() const;
 
-    // The key-down event: a 16-bit virtual-key code (37 left, 38 up, 39 right,
-    // 40 down, ...) and the shift state (1 shift, 2 control, 4 alt); once per press
-    // and once per automatic repeat.
-    virtual void keyDown(std::int16_t keyCode, std::int16_t shift);
+    // The key codes whose key-downs reach onKeyDown while the window is active, once
+    // per press and per automatic repeat; every other key does nothing here.
+    void takeKeys(std::initializer_list<std::int16_t> keyCodes);
 
-    // The load event: runs once, after the design layout exists and before the
-    // window first becomes visible.
-    virtual void load();
+    // Keeps this window above `owner`, as a box stays above the window it belongs
+    // to; it stays open when `owner` closes.
+    void keepAbove(Window& owner);
 
-    // Makes the window visible, raises it and gives it the keyboard focus, also on X
-    // without a window manager.
+    // Makes the window visible, raises it and activates it, also on X without a
+    // window manager; a window kept above it comes to the front and takes the
+    // keyboard instead, as a box does over its owner.
     void present();
 
+    // The load event: runs once, after the design layout exists and before the window
+    // first becomes visible.
+    Handler onLoad;
+    KeyHandler onKeyDown;
+
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void childEvent(QChildEvent* event) override;
 
 private:
-    // Takes the keyboard itself only while none of its controls can.
-    void takeFocusOnlyWithoutControls();
-
     Picture picture_;
     int lastClientHeight_; // pixels
+    std::vector<std::int16_t> keys_;
 };
 
 } // namespace platform

@@ -15,56 +15,18 @@
 #include "platform/Label.h"
 #include "platform/Timer.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace screens {
 
 namespace {
 
-enum class Control { Label, Fruit, Furutu1, Car, Image1 };
-
-// One row of the window's controls; `index` is the element of a control array or
-// the number of a label.
-struct ControlDesign {
-    Control control;
-    int index;
-    core::TwipRect place;
-};
-
-using core::geometry::designSlot;
-
-// Front to back: a row is drawn over every later row where the two overlap. The
-// playfield's boxes are the rules' own, so the drawn wagon and slots are where the
-// catch test looks.
-constexpr std::array<ControlDesign, 21> kDrawingOrder{{
-    {Control::Label, 7, {7680, 5400, 2535, 2535}},
-    {Control::Fruit, 5, designSlot(5)},
-    {Control::Fruit, 4, designSlot(4)},
-    {Control::Furutu1, 5, {10440, 4920, 720, 660}},
-    {Control::Furutu1, 4, {10440, 4200, 720, 660}},
-    {Control::Car, 0, core::geometry::kCatcherStart},
-    {Control::Furutu1, 3, {10440, 3240, 720, 660}},
-    {Control::Furutu1, 2, {10440, 2400, 720, 660}},
-    {Control::Furutu1, 1, {10440, 1560, 720, 660}},
-    {Control::Fruit, 3, designSlot(3)},
-    {Control::Fruit, 2, designSlot(2)},
-    {Control::Fruit, 1, designSlot(1)},
-    {Control::Fruit, 0, designSlot(0)},
-    {Control::Furutu1, 0, {10440, 720, 720, 660}},
-    {Control::Label, 6, {8040, 840, 2055, 375}},
-    {Control::Label, 5, {8040, 240, 2055, 375}},
-    {Control::Label, 4, {8160, 3960, 1695, 495}},
-    {Control::Label, 3, {8520, 3480, 855, 375}},
-    {Control::Label, 2, {8520, 2520, 975, 495}},
-    {Control::Label, 1, {8160, 2040, 1695, 375}},
-    {Control::Image1, 0, core::geometry::kPlayfieldBackground},
-}};
-
 // The client area's top-left on the screen; its size is the rules' design size.
 constexpr float kScreenLeft = 1350;
 constexpr float kScreenTop = 1455;
+
+// The sprite bank's column, beyond the client area's right edge.
+constexpr float kBankLeft = 10440;
 
 // The rules, one caption wrapped at the label's width; U+3000 is the ideographic space.
 const std::u16string kRulesText = std::u16string(5, u'\u3000') + u"ルール" + std::u16string(5, u'\u3000')
@@ -73,22 +35,6 @@ const std::u16string kRulesText = std::u16string(5, u'\u3000') + u"ルール" + 
     + u"０点未満、もしくは果物を３回落とした場合、ゲーム終了です。";
 
 constexpr int kBold = 700;
-
-// By label number; all bold, in the toolkit's label colours but for the rules' back.
-const std::array<LabelDesign, 8> kLabels{{
-    {},
-    {u"只今のLv", 18, kBold},
-    {u"1", 18, kBold},
-    {u"得点", 18, kBold},
-    {u"\uFF10", 18, kBold},
-    {u"プレーヤー", 18, kBold},
-    {u"", 18, kBold},
-    {kRulesText, 12, kBold, false, false, std::nullopt, kWhite},
-}};
-
-// Where label number n is kept.
-constexpr std::array<platform::Label * Form2::*, 8> kLabelMembers{nullptr, &Form2::Label1, &Form2::Label2,
-    &Form2::Label3, &Form2::Label4, &Form2::Label5, &Form2::Label6, &Form2::Label7};
 
 } // namespace
 
@@ -99,42 +45,47 @@ Form2::Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random
     , gameOver_(gameOver)
     , random_(random)
 {
-    buildDesignLayout();
+    // All bold, in the toolkit's label colours but for the rules' back.
+    const auto label = [this](std::u16string_view caption, core::TwipRect place) {
+        return LabelDesign{caption, 18, kBold}.create(*this, place);
+    };
+    // No picture until its first turn in play.
+    const auto slot = [this](int lane) {
+        return new platform::ImageBox(*this, core::geometry::designSlot(lane), assets::kSpritesStretched);
+    };
+    const auto bank = [this](int kind, float top) {
+        return assets::imageBox(*this, {kBankLeft, top, 720, 660}, assets::spritePicture(kind));
+    };
+    // Front to back: each control is drawn under those made before it. The
+    // playfield's boxes are the rules' own, so the drawn wagon and slots are where
+    // the catch test looks; the captions that change start as the Play state's.
+    Label7 = LabelDesign{kRulesText, 12, kBold, false, false, std::nullopt, kWhite}.create(
+        *this, {7680, 5400, 2535, 2535});
+    fruit[5] = slot(5);
+    fruit[4] = slot(4);
+    furutu1[5] = bank(5, 4920);
+    furutu1[4] = bank(4, 4200);
+    car = assets::imageBox(*this, core::geometry::kCatcherStart, assets::PictureId::Catcher);
+    furutu1[3] = bank(3, 3240);
+    furutu1[2] = bank(2, 2400);
+    furutu1[1] = bank(1, 1560);
+    fruit[3] = slot(3);
+    fruit[2] = slot(2);
+    fruit[1] = slot(1);
+    fruit[0] = slot(0);
+    furutu1[0] = bank(0, 720);
+    Label6 = label(state.playerName, {8040, 840, 2055, 375});
+    Label5 = label(u"プレーヤー", {8040, 240, 2055, 375});
+    Label4 = label(state.scoreText, {8160, 3960, 1695, 495});
+    Label3 = label(u"得点", {8520, 3480, 855, 375});
+    Label2 = label(state.levelText, {8520, 2520, 975, 495});
+    Label1 = label(u"只今のLv", {8160, 2040, 1695, 375});
+    Image1 = assets::imageBox(*this, core::geometry::kPlayfieldBackground, assets::PictureId::Playfield);
+
+    onLoad = [this] { Form_Load(); };
     Timer1->onTick = [this] { Timer1_Timer(); };
-}
-
-void Form2::buildDesignLayout()
-{
-    for (const ControlDesign& row : kDrawingOrder) {
-        switch (row.control) {
-        case Control::Label:
-            this->*kLabelMembers.at(row.index) = kLabels.at(row.index).create(*this, row.place);
-            break;
-        case Control::Fruit:
-            // No picture until its first turn in play.
-            fruit[row.index] = new platform::ImageBox(*this, row.place, assets::kSpritesStretched);
-            break;
-        case Control::Furutu1:
-            furutu1[row.index] = assets::imageBox(*this, row.place, assets::spritePicture(row.index));
-            break;
-        case Control::Car:
-            car = assets::imageBox(*this, row.place, assets::PictureId::Catcher);
-            break;
-        case Control::Image1:
-            Image1 = assets::imageBox(*this, row.place, assets::PictureId::Playfield);
-            break;
-        }
-    }
-}
-
-void Form2::load()
-{
-    Form_Load();
-}
-
-void Form2::keyDown(std::int16_t keyCode, std::int16_t shift)
-{
-    form_keydown(keyCode, shift);
+    takeKeys({core::kKeyLeft, core::kKeyRight});
+    onKeyDown = [this](std::int16_t keyCode, std::int16_t shift) { form_keydown(keyCode, shift); };
 }
 
 void Form2::Form_Load()
@@ -153,7 +104,7 @@ void Form2::Timer1_Timer()
     core::gameTick(state, random_, clientHeight());
     showState();
     if (state.gameOver)
-        gameOver_.show();
+        gameOver_.show(this);
 }
 
 void Form2::form_keydown(std::int16_t KeyCode, std::int16_t Shift)

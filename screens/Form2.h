@@ -33,9 +33,6 @@ public:
     // their lanes and kinds from.
     Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random);
 
-    void load() override;
-    void keyDown(std::int16_t keyCode, std::int16_t shift) override;
-
     // Name entry, then the game start.
     void Form_Load();
     // One game tick with the current client height, then the changed state shown.
@@ -59,7 +56,6 @@ public:
     platform::Label* Label7 = nullptr;    // the rules
 
 private:
-    void buildDesignLayout();
     void showState();
 
     platform::FormInstance<Form3>& gameOver_;

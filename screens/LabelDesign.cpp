@@ -5,6 +5,7 @@
 
 #include "platform/FontStyle.h"
 #include "platform/Label.h"
+#include "platform/Window.h"
 
 #include <string>
 

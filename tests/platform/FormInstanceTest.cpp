@@ -11,10 +11,12 @@ namespace {
 // Notes what the window looked like while its load event ran.
 class LoadProbeWindow : public TestWindow {
 public:
-    void load() override
+    LoadProbeWindow()
     {
-        ++loads;
-        visibleDuringLoad = isVisible();
+        onLoad = [this] {
+            ++loads;
+            visibleDuringLoad = isVisible();
+        };
     }
 
     int loads = 0;
@@ -24,7 +26,10 @@ public:
 // Its load event ends the program.
 class EndingWindow : public TestWindow {
 public:
-    void load() override { platform::Program::end(); }
+    EndingWindow()
+    {
+        onLoad = [] { platform::Program::end(); };
+    }
 };
 
 class FormInstanceTest : public PlatformTest {

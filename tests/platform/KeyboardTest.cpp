@@ -9,6 +9,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,8 +17,7 @@ struct KeyCase {
     const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    std::int16_t keyCode;
-    std::int16_t shift;
+    std::vector<TestWindow::KeyDown> keyDowns; // none: the key is ignored
 };
 
 void PrintTo(const KeyCase& key, std::ostream* out)
@@ -27,7 +27,7 @@ void PrintTo(const KeyCase& key, std::ostream* out)
 
 class KeyDownTest : public PlatformTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(KeyDownTest, ArrivesAsVirtualKeyCodeAndShiftState)
+TEST_P(KeyDownTest, ArrowsArriveAsKeyCodeAndShiftStateAndEveryOtherKeyIsIgnored)
 {
     const KeyCase& key = GetParam();
     auto* window = new TestWindow();
@@ -37,41 +37,47 @@ TEST_P(KeyDownTest, ArrivesAsVirtualKeyCodeAndShiftState)
     QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers);
     QApplication::sendEvent(window, &press);
 
-    const std::vector<TestWindow::KeyDown> expected{{key.keyCode, key.shift}};
-    EXPECT_EQ(window->keyDowns, expected);
+    EXPECT_EQ(window->keyDowns, key.keyDowns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyDownTest,
-    ::testing::Values(KeyCase{"Left", Qt::Key_Left, Qt::NoModifier, 37, 0},
-        KeyCase{"Up", Qt::Key_Up, Qt::NoModifier, 38, 0}, KeyCase{"Right", Qt::Key_Right, Qt::NoModifier, 39, 0},
-        KeyCase{"Down", Qt::Key_Down, Qt::NoModifier, 40, 0},
-        KeyCase{"ShiftLeft", Qt::Key_Left, Qt::ShiftModifier, 37, 1},
-        KeyCase{"ControlRight", Qt::Key_Right, Qt::ControlModifier, 39, 2},
-        KeyCase{"AltShiftRight", Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier, 39, 5},
-        KeyCase{"ControlAltLeft", Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier, 37, 6},
-        KeyCase{"LetterA", Qt::Key_A, Qt::NoModifier, 65, 0}, KeyCase{"LetterZ", Qt::Key_Z, Qt::ShiftModifier, 90, 1},
-        KeyCase{"Digit0", Qt::Key_0, Qt::NoModifier, 48, 0}, KeyCase{"Digit9", Qt::Key_9, Qt::NoModifier, 57, 0},
-        KeyCase{"ShiftedDigit1", Qt::Key_Exclam, Qt::ShiftModifier, 49, 1},
-        KeyCase{"Keypad5", Qt::Key_5, Qt::KeypadModifier, 101, 0},
-        KeyCase{"KeypadPlus", Qt::Key_Plus, Qt::KeypadModifier, 107, 0},
-        KeyCase{"Space", Qt::Key_Space, Qt::NoModifier, 32, 0},
-        KeyCase{"Return", Qt::Key_Return, Qt::NoModifier, 13, 0},
-        KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, 13, 0},
-        KeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier, 27, 0},
-        KeyCase{"Backspace", Qt::Key_Backspace, Qt::NoModifier, 8, 0},
-        // A modifier's own press carries the state before it, as X delivers it.
-        KeyCase{"Shift", Qt::Key_Shift, Qt::NoModifier, 16, 1},
-        KeyCase{"Control", Qt::Key_Control, Qt::NoModifier, 17, 2}, KeyCase{"Alt", Qt::Key_Alt, Qt::NoModifier, 18, 4},
-        KeyCase{"F1", Qt::Key_F1, Qt::NoModifier, 112, 0}, KeyCase{"F12", Qt::Key_F12, Qt::NoModifier, 123, 0},
-        KeyCase{"PageUp", Qt::Key_PageUp, Qt::NoModifier, 33, 0},
-        KeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier, 34, 0},
-        KeyCase{"End", Qt::Key_End, Qt::NoModifier, 35, 0}, KeyCase{"Home", Qt::Key_Home, Qt::NoModifier, 36, 0},
-        KeyCase{"Insert", Qt::Key_Insert, Qt::NoModifier, 45, 0},
-        KeyCase{"Delete", Qt::Key_Delete, Qt::NoModifier, 46, 0},
-        KeyCase{"WithoutCode", Qt::Key_VolumeUp, Qt::NoModifier, 0, 0}),
+    ::testing::Values(KeyCase{"Left", Qt::Key_Left, Qt::NoModifier, {{37, 0}}},
+        KeyCase{"Right", Qt::Key_Right, Qt::NoModifier, {{39, 0}}},
+        KeyCase{"ShiftLeft", Qt::Key_Left, Qt::ShiftModifier, {{37, 1}}},
+        KeyCase{"ControlRight", Qt::Key_Right, Qt::ControlModifier, {{39, 2}}},
+        KeyCase{"AltShiftRight", Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier, {{39, 5}}},
+        KeyCase{"ControlAltLeft", Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier, {{37, 6}}},
+        KeyCase{"KeypadLeft", Qt::Key_Left, Qt::KeypadModifier, {{37, 0}}},
+        KeyCase{"Up", Qt::Key_Up, Qt::NoModifier, {}}, KeyCase{"Down", Qt::Key_Down, Qt::NoModifier, {}},
+        KeyCase{"LetterA", Qt::Key_A, Qt::NoModifier, {}}, KeyCase{"LetterZ", Qt::Key_Z, Qt::ShiftModifier, {}},
+        KeyCase{"Digit0", Qt::Key_0, Qt::NoModifier, {}}, KeyCase{"Keypad5", Qt::Key_5, Qt::KeypadModifier, {}},
+        KeyCase{"Space", Qt::Key_Space, Qt::NoModifier, {}}, KeyCase{"Return", Qt::Key_Return, Qt::NoModifier, {}},
+        KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, {}},
+        KeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier, {}},
+        KeyCase{"Backspace", Qt::Key_Backspace, Qt::NoModifier, {}},
+        KeyCase{"Shift", Qt::Key_Shift, Qt::NoModifier, {}}, KeyCase{"Alt", Qt::Key_Alt, Qt::NoModifier, {}},
+        KeyCase{"F1", Qt::Key_F1, Qt::NoModifier, {}}, KeyCase{"PageUp", Qt::Key_PageUp, Qt::NoModifier, {}},
+        KeyCase{"Home", Qt::Key_Home, Qt::NoModifier, {}}, KeyCase{"VolumeUp", Qt::Key_VolumeUp, Qt::NoModifier, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A window that asks for them (a title window that starts on Return or Space) gets
+// the keys the boxes and the end button answer to as their codes, and still no other.
 class KeyboardTest : public PlatformTest {};
+
+TEST_F(KeyboardTest, AWindowThatAsksForReturnSpaceAndEscapeGetsThemAndNothingElse)
+{
+    auto* window = new TestWindow();
+    window->takeKeys({platform::kKeyReturn, platform::kKeySpace, platform::kKeyEscape});
+    window->present();
+
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Up}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(window, &press);
+    }
+
+    const std::vector<TestWindow::KeyDown> expected{{13, 0}, {13, 0}, {32, 0}, {27, 0}};
+    EXPECT_EQ(window->keyDowns, expected);
+}
 
 TEST_F(KeyboardTest, EveryAutomaticRepeatIsAKeyDown)
 {
@@ -94,8 +100,9 @@ TEST_F(KeyboardTest, PresentedWindowHasTheKeyboardWithoutAClick)
     auto* window = new TestWindow();
     window->present();
 
-    ASSERT_TRUE(waitFor([window] { return QApplication::focusWidget() == window; }));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    // As the window system hands a key over: to the window that has the focus.
+    ASSERT_TRUE(waitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
+    qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     ASSERT_EQ(window->keyDowns.size(), 1u);
     EXPECT_EQ(window->keyDowns.front().keyCode, 37);
 }

@@ -3,15 +3,14 @@
 
 #pragma once
 
+#include "core/Rules.h"
 #include "platform/Window.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
-// A window that records its key-downs and counts its load events.
+// A window that records the key-downs it takes: the arrows, as the play window does.
 class TestWindow : public platform::Window {
 public:
     struct KeyDown {
@@ -20,26 +19,13 @@ public:
         bool operator==(const KeyDown&) const = default;
     };
 
-    explicit TestWindow(core::TwipRect clientPlace = {1500, 1500, 600, 450},
-        std::optional<platform::Colour> backColour = std::nullopt, int* loads = nullptr)
+    explicit TestWindow(
+        core::TwipRect clientPlace = {1500, 1500, 600, 450}, std::optional<platform::Colour> backColour = std::nullopt)
         : platform::Window(u"Test", clientPlace, backColour)
-        , loads_(loads)
     {
-    }
-
-    void keyDown(std::int16_t keyCode, std::int16_t shift) override { keyDowns.push_back({keyCode, shift}); }
-
-    void load() override
-    {
-        if (loads_ != nullptr)
-            ++*loads_;
-        if (onLoad)
-            onLoad();
+        takeKeys({core::kKeyLeft, core::kKeyRight});
+        onKeyDown = [this](std::int16_t keyCode, std::int16_t shift) { keyDowns.push_back({keyCode, shift}); };
     }
 
     std::vector<KeyDown> keyDowns;
-    std::function<void()> onLoad;
-
-private:
-    int* loads_;
 };

@@ -4,8 +4,8 @@
 // every language.
 #include "PlatformTest.h"
 
+#include "app/ToolkitTranslation.h"
 #include "platform/Dialogs.h"
-#include "platform/ToolkitTranslation.h"
 #include "tests/support/DialogButtons.h"
 
 #include <QDialogButtonBox>
@@ -47,7 +47,7 @@ class ToolkitTranslationTest : public PlatformTest, public ::testing::WithParamI
 TEST_P(ToolkitTranslationTest, TranslatesTheStandardButtonsAndNothingOfTheDesign)
 {
     const Language& language = GetParam();
-    const platform::ToolkitTranslation translation(language.locale);
+    const app::ToolkitTranslation translation(language.locale);
 
     QString yes, no, title, prompt;
     whenModalOpens([&](QWidget* box) {

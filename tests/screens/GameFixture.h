@@ -65,6 +65,14 @@ protected:
         QTest::keyClick(QApplication::activeWindow(), key, modifiers);
     }
 
+    // Waits until `window` is the window the keyboard goes to. The game-over window is
+    // kept above the play window, and Qt calls a window active already while the one
+    // it is kept above has the keyboard.
+    static bool hasKeyboard(QWidget* window)
+    {
+        return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+    }
+
     // Lets closes and deferred deletions take effect.
     static void settle()
     {

@@ -11,6 +11,8 @@
 
 #include <QWindow>
 
+#include <string>
+
 namespace {
 
 constexpr int kTicksToCatch = 31; // from top -600 to 7150, the first catchable top
@@ -193,7 +195,7 @@ TEST_F(GameFlow, TheThirdMissedFruitShowsTheGameOverWindowInFrontOfTheFrozenPlay
     ticks(1);
 
     ASSERT_NE(gameOver(), nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(gameOver()));
+    EXPECT_TRUE(hasKeyboard(gameOver()));
     EXPECT_TRUE(gameOver()->Command2->hasFocus());
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->Timer1->enabled());
@@ -223,7 +225,7 @@ TEST_F(GameFlow, ReturnOnTheFocusedEndButtonEndsTheProgramAsAClickDoes)
     startGame(QStringLiteral("p"), {0, 0});
     ticks(kTicksToMiss * 3);
     ASSERT_NE(gameOver(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(gameOver()));
+    ASSERT_TRUE(hasKeyboard(gameOver()));
     ASSERT_EQ(QApplication::focusWidget(), gameOver()->Command2);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -325,3 +327,32 @@ TEST_F(GameFlow, TheTimerDrivesTheGameOnItsOwn)
     EXPECT_GT(form->fruit[1]->top(), -600);
     EXPECT_TRUE(form->fruit[1]->picture().sharesPixelsWith(form->furutu1[2]->picture()));
 }
+
+// A game that ends while a second start question is open, or before it is asked:
+// after Yes the game-over window stands in front of the play window, kept above it
+// as a box over its owner, with the keyboard on おわる.
+class SecondYes : public GameFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SecondYes, LeavesTheGameOverWindowInFrontOfThePlayWindowWithTheKeyboard)
+{
+    const bool endsWhileAsked = GetParam();
+    screens::Form2* form = startGame(QStringLiteral("p"), {0, 0});
+    form->Timer1->setEnabled(false);
+    if (!endsWhileAsked)
+        ticks(kTicksToMiss * 3);
+    dialogs.then([this, endsWhileAsked](QWidget* question) {
+        if (endsWhileAsked)
+            ticks(kTicksToMiss * 3);
+        DialogDriver::yes()(question);
+    });
+    clickTitle();
+
+    ASSERT_NE(gameOver(), nullptr);
+    EXPECT_EQ(gameOver()->windowHandle()->transientParent(), form->windowHandle());
+    EXPECT_TRUE(hasKeyboard(gameOver()));
+    EXPECT_EQ(QApplication::focusWidget(), gameOver()->Command2);
+    EXPECT_TRUE(form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(GameOver, SecondYes, ::testing::Bool(),
+    [](const auto& info) { return std::string(info.param ? "EndedWhileAsked" : "EndedBeforeAsked"); });

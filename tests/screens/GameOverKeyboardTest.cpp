@@ -70,7 +70,7 @@ protected:
     {
         startGame(QStringLiteral("p"), {0, 0});
         ticks(kTicksToMiss * 3);
-        if (gameOver() == nullptr || !QTest::qWaitForWindowActive(gameOver()))
+        if (gameOver() == nullptr || !hasKeyboard(gameOver()))
             return nullptr;
         return gameOver();
     }
@@ -142,7 +142,7 @@ TEST_F(GameOverKeyboard, AnArrowHeldAcrossTheEndOfTheGameLeavesTheFocusOnTheEndB
     }
     ticks(1);
     ASSERT_NE(gameOver(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(gameOver()));
+    ASSERT_TRUE(hasKeyboard(gameOver()));
     EXPECT_EQ(form->car->left(), 3480 - 3 * 110) << "the queued repeats still reach the play window";
 
     // The rest of the hold arrives where the focus now is.
@@ -169,6 +169,7 @@ TEST_F(GameOverKeyboard, TheEndButtonShowsFromTheStartThatItHasTheKeyboard)
         EXPECT_TRUE(look.state.testFlag(QStyle::State_KeyboardFocusChange)) << when;
     };
     expectFocusFrame("as the window opens");
+    EXPECT_FALSE(form->Command2->isDefault()) << "drawn as a plain push button, not tinted as a default one";
 
     play()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(play()));

@@ -4,9 +4,10 @@
 # The game started as a Wayland session with Xwayland starts it, DISPLAY and
 # WAYLAND_DISPLAY both set, beside a Wayland compositor of its own (weston,
 # headless). Where DISPLAY names an X server the game cannot use, it tries X first,
-# then runs on Wayland and shows its title window there instead of aborting: nothing
-# listens at the display, or the server refuses the game for want of authorisation.
-# Where the X server admits it, the game shows its title window on X, not Wayland.
+# then runs on Wayland and shows its title window there instead of aborting, with no
+# word of the X display: nothing listens at the display, or the server refuses the
+# game for want of authorisation. Where the X server admits it, the game shows its
+# title window on X, not Wayland. With neither, it says so in one line and exits 1.
 #
 #   x_first_then_wayland.sh <kuwantera>
 #
@@ -99,7 +100,7 @@ start_x_server() {
     : >"$work/server.auth"
     xauth -q -f "$work/server.auth" add "$display" . 0123456789abcdef0123456789abcdef ||
         fail "cannot write the server's cookie"
-    Xvfb "$display" -nolisten tcp -auth "$work/server.auth" 2>"$work/xvfb.log" &
+    Xvfb "$display" -nolisten tcp -audit 4 -auth "$work/server.auth" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [[ -S /tmp/.X11-unix/X${display#:} ]] && return
@@ -157,16 +158,26 @@ expect_wayland_after_x() {
     echo "== $case: DISPLAY=$display"
     start_game "$work/no-cookie"
     expect_title "$case" title_on_wayland Wayland
-    grep -q "could not connect to display $display" "$work/game.log" ||
-        fail "$case: the game did not try X first"
-    echo "tried X at $display, then showed the title window on Wayland; still running after $ALIVE_SECONDS s"
+    grep -Eq "could not connect to display|Could not load the Qt platform plugin" "$work/game.log" &&
+        fail "$case: Qt's warnings of the X display that did not open reached the player"
+    echo "showed the title window on Wayland, no warning of X; still running after $ALIVE_SECONDS s"
 }
 
 unused_display
+echo "== neither X nor Wayland: DISPLAY=$display, no WAYLAND_DISPLAY"
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$display" "$game_binary" >"$work/none.out" 2>"$work/none.err"
+status=$?
+((status == 1)) || fail "without any display the game exited with status $status, not 1: $(cat "$work/none.err")"
+[[ $(cat "$work/none.err") == "kuwantera: no X11 or Wayland display could be opened" ]] ||
+    fail "without any display the game said: $(cat "$work/none.err")"
+echo "said that no X11 or Wayland display could be opened, and exited with status 1"
+
 expect_wayland_after_x "no X server"
 
 start_x_server
 expect_wayland_after_x "an X server refusing the game"
+grep -q "rejected" "$work/xvfb.log" || fail "the game did not try the X server first"
+echo "the X server refused the game first"
 
 echo "== an X server admitting the game: DISPLAY=$display"
 command -v xdotool >/dev/null || fail "xdotool is not installed"

@@ -19,11 +19,12 @@ shots=${3:-$PWD/x11-shots}
 # shellcheck source=x11-session.sh
 source "$(dirname "$0")/x11-session.sh"
 
-require_tools Xvfb xdotool
+require_tools Xvfb xdotool xprop
 start_display
 start_game
 
 click_title
+expect_icon_sizes "$title" Form2
 await_start_question
 xdotool key Return
 

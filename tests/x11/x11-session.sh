@@ -130,6 +130,22 @@ expect_focus() {
     fail "\"$caption\" does not have the keyboard focus (focus on $focused: $(xdotool getwindowname "$focused" 2>/dev/null))"
 }
 
+# The window's icon holds the game's icon in every size of the icon files, up to
+# 256 px: what frames, task bars and window switchers draw from. (xprop reads only the
+# start of a property unless told its length: the large sizes come last.)
+expect_icon_sizes() {
+    local window=$1 caption=$2 sizes="" size
+    for _ in $(seq 50); do
+        sizes=$(xprop -len 100000000 -id "$window" _NET_WM_ICON 2>/dev/null | grep -a -o 'Icon ([0-9]* x [0-9]*)')
+        [[ -n $sizes ]] && break
+        sleep 0.1
+    done
+    for size in 16 32 48 64 128 256; do
+        grep -q "Icon ($size x $size)" <<<"$sizes" || fail "\"$caption\" has no ${size}x$size icon"
+    done
+    echo "\"$caption\" carries the icon at 16 to 256 px"
+}
+
 # Mean red of a rectangle of a window; the whole screen saved as $3.png.
 mean_red() {
     local window=$1 rect=$2 shot=$3 colour

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace platform {
+namespace app {
 
 // Qt's own texts in a language: the standard buttons of the boxes (Yes and No, OK
 // and Cancel) and the like, from Qt's translations where the system installs them
@@ -25,4 +25,4 @@ private:
     bool loaded_ = false;
 };
 
-} // namespace platform
+} // namespace app

@@ -7,7 +7,7 @@
 #include <QLibraryInfo>
 #include <QString>
 
-namespace platform {
+namespace app {
 
 ToolkitTranslation::ToolkitTranslation(const QLocale& language)
 {
@@ -24,4 +24,4 @@ ToolkitTranslation::~ToolkitTranslation()
         QCoreApplication::removeTranslator(&translator_);
 }
 
-} // namespace platform
+} // namespace app
