@@ -3,12 +3,20 @@
 
 #include "Game.h"
 
+#include "ScreenReader.h"
 #include "ToolkitSetUp.h"
 
+#include "platform/Window.h"
+#include "screens/Form1.h"
+#include "screens/Form2.h"
+
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,22 +58,87 @@ std::unique_ptr<QApplication> openWindowSystem()
 
 } // namespace
 
-Game::Game()
+Game::Game(const Options& options)
     : application_(openWindowSystem())
     , translation_(QLocale::system())
-    , random_()
+    , firstPaint_([this] { afterFirstPaint(); })
     , forms_(random_)
+    , gamepad_([this](gamepad::Action action) { onGamepad(action); })
+    , byEar_(options.byEar)
 {
     QApplication::setApplicationName(QString::fromLatin1(programName));
     // The desktop entry's id lets the desktop match the windows to the menu entry.
     QApplication::setDesktopFileName(QStringLiteral(KUWANTERA_APP_ID));
     setUpToolkit();
+    if (options.sound) {
+        sound_ = std::make_unique<sound::Sound>(byEar_ ? sound::Sound::Mode::ByEar : sound::Sound::Mode::Cues);
+        forms_.sound = sound_.get();
+    }
 }
 
 int Game::run()
 {
     forms_.start();
+    if (byEar_)
+        takeStartKeys();
     return program_.run();
+}
+
+void Game::afterFirstPaint()
+{
+    QIcon icon;
+    for (int size : {KUWANTERA_ICON_SIZES})
+        icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    gamepad_.start();
+    if (sound_ != nullptr)
+        sound_->open();
+    if (!byEar_)
+        whenScreenReaderRuns(&firstPaint_, [this] { playByEar(); });
+}
+
+// A screen reader's user hears the game as with --by-ear, from the next game on: a
+// game under way keeps the sound it began with.
+void Game::playByEar()
+{
+    if (forms_.form2.get() != nullptr)
+        return;
+    byEar_ = true;
+    sound_ = std::make_unique<sound::Sound>(sound::Sound::Mode::ByEar);
+    sound_->open();
+    forms_.sound = sound_.get();
+    takeStartKeys();
+}
+
+// Return or Space on the title window starts, as its click does.
+void Game::takeStartKeys()
+{
+    screens::Form1* title = forms_.form1.get();
+    if (title == nullptr)
+        return;
+    title->takeKeys({platform::kKeyReturn, platform::kKeySpace});
+    title->onKeyDown = [title](std::int16_t /*keyCode*/, std::int16_t /*shift*/) { title->Label1_Click(); };
+}
+
+// A pad answers as the keyboard does, to whatever window is in front: its directions,
+// Confirm and Back are the arrows, Return and Escape; on the title window Confirm is
+// the click that starts.
+void Game::onGamepad(gamepad::Action action)
+{
+    QWidget* window = QApplication::activeWindow();
+    if (window == nullptr)
+        return;
+    screens::Form1* title = forms_.form1.get();
+    if (action == gamepad::Action::Confirm && window == title) {
+        platform::Program::dispatch([title] { title->Label1_Click(); });
+        return;
+    }
+    constexpr std::array kKeys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape};
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, kKeys.at(static_cast<std::size_t>(action)), Qt::NoModifier);
+        QApplication::sendEvent(target, &key);
+    }
 }
 
 } // namespace app

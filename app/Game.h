@@ -3,12 +3,15 @@
 
 #pragma once
 
-#include "GameIcon.h"
-
+#include "FirstPaint.h"
+#include "Options.h"
 #include "ToolkitTranslation.h"
+
+#include "gamepad/Gamepad.h"
 #include "platform/ClockSeededRandom.h"
 #include "platform/Program.h"
 #include "screens/Forms.h"
+#include "sound/Sound.h"
 
 #include <QApplication>
 
@@ -18,11 +21,12 @@ namespace app {
 
 // The game as the desktop starts it: the toolkit on the window system the session
 // offers, the names and icon the desktop knows it by, Qt's own texts in the desktop's
-// language, then the title window. Nothing on the command line reaches Qt, so no
-// option changes what the game does.
+// language, then the title window; once that is painted, the gamepads, and the sound
+// the player asked for or, while a screen reader runs, play by ear. Nothing on the
+// command line reaches Qt.
 class Game {
 public:
-    Game();
+    explicit Game(const Options& options = {});
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -31,12 +35,20 @@ public:
     int run();
 
 private:
+    void afterFirstPaint();
+    void playByEar();
+    void takeStartKeys();
+    void onGamepad(gamepad::Action action);
+
     std::unique_ptr<QApplication> application_;
     ToolkitTranslation translation_;
-    GameIcon icon_;
+    FirstPaint firstPaint_;
+    std::unique_ptr<sound::Sound> sound_; // before the windows, which it outlives
     platform::Program program_;
     platform::ClockSeededRandom random_;
     screens::Forms forms_;
+    gamepad::Gamepad gamepad_;
+    bool byEar_;
 };
 
 } // namespace app

@@ -26,6 +26,6 @@ int main(int argc, char** argv)
     case app::Options::Request::Play:
         break;
     }
-    app::Game game;
+    app::Game game(options);
     return game.run();
 }

@@ -10,10 +10,12 @@
 #include "assets/Pictures.h"
 #include "core/Level.h"
 #include "core/Rules.h"
+#include "platform/Announce.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageBox.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
+#include "sound/Sound.h"
 
 #include <string>
 
@@ -38,12 +40,13 @@ constexpr int kBold = 700;
 
 } // namespace
 
-Form2::Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random)
+Form2::Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random, sound::Sound* sound)
     : platform::Window(
         u"Form1", {kScreenLeft, kScreenTop, core::geometry::kClientWidth, core::geometry::kClientHeight}, kLightGrey)
     , Timer1(new platform::Timer(*this, core::kStartTickInterval, true))
     , gameOver_(gameOver)
     , random_(random)
+    , sound_(sound)
 {
     // All bold, in the toolkit's label colours but for the rules' back.
     const auto label = [this](std::u16string_view caption, core::TwipRect place) {
@@ -88,6 +91,13 @@ Form2::Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random
     onKeyDown = [this](std::int16_t keyCode, std::int16_t shift) { form_keydown(keyCode, shift); };
 }
 
+// A game left by closing its window falls silent with it.
+Form2::~Form2()
+{
+    if (sound_ != nullptr)
+        sound_->gameEnded();
+}
+
 void Form2::Form_Load()
 {
     // No tick while the name is asked for: the first object falls in a window the
@@ -97,12 +107,17 @@ void Form2::Form_Load()
     core::gameStart(state, random_, std::move(name));
     Label6->setCaption(state.playerName);
     showState();
+    if (sound_ != nullptr)
+        sound_->gameStarted(state);
 }
 
 void Form2::Timer1_Timer()
 {
-    core::gameTick(state, random_, clientHeight());
+    const core::TickOutcome outcome = core::gameTick(state, random_, clientHeight());
     showState();
+    announce(outcome);
+    if (sound_ != nullptr)
+        sound_->ticked(state, outcome);
     if (state.gameOver)
         gameOver_.show(this);
 }
@@ -111,6 +126,9 @@ void Form2::form_keydown(std::int16_t KeyCode, std::int16_t Shift)
 {
     core::catcherMovement(state, KeyCode, Shift);
     car->moveTo(state.car.left, state.car.top);
+    // Only the arrows reach here, and each moves the catcher.
+    if (sound_ != nullptr)
+        sound_->catcherMoved(state);
 }
 
 // Copies the Play state onto the controls. The sprite picture is handed over by
@@ -131,6 +149,18 @@ void Form2::showState()
     // Disabled before the game-over window is shown, so no further tick runs.
     Timer1->setInterval(state.tickInterval);
     Timer1->setEnabled(state.tickRunning);
+}
+
+// A screen reader says the new score and level as they change, in the labels' words.
+void Form2::announce(const core::TickOutcome& outcome)
+{
+    std::u16string changes;
+    if (outcome.landing == core::Landing::Caught)
+        changes = Label3->caption() + u" " + state.scoreText;
+    if (outcome.levelChanged)
+        changes += (changes.empty() ? u"" : u"、") + Label1->caption() + u" " + state.levelText;
+    if (!changes.empty())
+        platform::announce(*Label4, changes);
 }
 
 } // namespace screens

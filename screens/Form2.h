@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/PlayState.h"
+#include "core/TickOutcome.h"
 #include "core/SpriteKind.h"
 #include "platform/FormInstance.h"
 #include "platform/Window.h"
@@ -21,6 +22,10 @@ namespace core {
 class RandomSource;
 }
 
+namespace sound {
+class Sound;
+}
+
 namespace screens {
 
 class Form3;
@@ -30,8 +35,9 @@ class Form3;
 class Form2 : public platform::Window {
 public:
     // `gameOver`: the window the game's end shows; `random`: what the games draw
-    // their lanes and kinds from.
-    Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random);
+    // their lanes and kinds from; `sound`: what the game is heard with, if anything.
+    Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random, sound::Sound* sound = nullptr);
+    ~Form2() override;
 
     // Name entry, then the game start.
     void Form_Load();
@@ -57,9 +63,11 @@ public:
 
 private:
     void showState();
+    void announce(const core::TickOutcome& outcome);
 
     platform::FormInstance<Form3>& gameOver_;
     core::RandomSource& random_;
+    sound::Sound* sound_;
 };
 
 } // namespace screens

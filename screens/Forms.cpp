@@ -12,7 +12,7 @@ namespace screens {
 Forms::Forms(core::RandomSource& random)
     : random(random)
     , form1([this] { return new Form1(form2); })
-    , form2([this] { return new Form2(form3, this->random); })
+    , form2([this] { return new Form2(form3, this->random, sound); })
 {
 }
 

@@ -9,14 +9,19 @@ namespace core {
 class RandomSource;
 }
 
+namespace sound {
+class Sound;
+}
+
 namespace screens {
 
 class Form1;
 class Form2;
 class Form3;
 
-// The program's three windows, each a single named instance, and the generator the
-// play window's games draw from. Each window is given only the instance it shows.
+// The program's three windows, each a single named instance, the generator the play
+// window's games draw from and the sound they are heard with, if any. Each window is
+// given only the instance it shows.
 class Forms {
 public:
     explicit Forms(core::RandomSource& random);
@@ -25,6 +30,7 @@ public:
     void start();
 
     core::RandomSource& random;
+    sound::Sound* sound = nullptr; // none: the game is silent
     platform::FormInstance<Form1> form1; // title
     platform::FormInstance<Form2> form2; // play
     platform::FormInstance<Form3> form3; // game over
