@@ -3,8 +3,10 @@
 
 #include "Gamepad.h"
 
-#include "SdlLibrary.h"
 #include "StickHysteresis.h"
+
+#include "sdl/Library.h"
+#include "sdl/Subsystem.h"
 
 #include <algorithm>
 
@@ -14,10 +16,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Control = DirectionRepeat::Control;
-
-// SDL's joystick and game controller events; touch events start at 0x700.
-constexpr Uint32 kFirstEvent = SDL_JOYAXISMOTION;
-constexpr Uint32 kLastEvent = SDL_FINGERDOWN - 1;
 
 } // namespace
 
@@ -40,29 +38,26 @@ Gamepad::Gamepad(ActionHandler onAction, RepeatPace pace)
 
 Gamepad::~Gamepad()
 {
-    if (!sdl_)
+    if (!controllers_)
         return;
     for (const Pad& pad : pads_)
         sdl_->gameControllerClose(pad.controller);
     // Ours, left in the queue; the other parts' events stay.
     SDL_Event event;
-    while (sdl_->peepEvents(&event, 1, SDL_GETEVENT, kFirstEvent, kLastEvent) == 1) {}
-    sdl_->quitSubSystem(SDL_INIT_GAMECONTROLLER);
+    while (sdl_->takeEvent(sdl::kControllerEvents, event)) {}
+    controllers_.reset();
 }
 
 bool Gamepad::start()
 {
-    if (sdl_)
+    if (controllers_)
         return true;
-    auto sdl = std::make_unique<SdlLibrary>();
-    if (!sdl->load())
-        return false;
-    // SDL would otherwise turn Ctrl+C and the session's SIGTERM into an SDL_QUIT event
-    // that nobody reads, and the game could no longer be stopped that way.
-    sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sdl->initSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    auto sdl = std::make_unique<sdl::Library>();
+    auto controllers = sdl->load() ? std::make_unique<sdl::Subsystem>(*sdl, SDL_INIT_GAMECONTROLLER) : nullptr;
+    if (!controllers || !controllers->held())
         return false;
     sdl_ = std::move(sdl);
+    controllers_ = std::move(controllers);
     openNewPads();
     schedule();
     return true;
@@ -85,7 +80,7 @@ void Gamepad::poll()
     sdl_->gameControllerUpdate();
     const auto now = Clock::now();
     SDL_Event event;
-    while (sdl_->peepEvents(&event, 1, SDL_GETEVENT, kFirstEvent, kLastEvent) == 1)
+    while (sdl_->takeEvent(sdl::kControllerEvents, event))
         handle(event, now);
     while (const auto direction = repeat_.takeDue(now))
         report(*direction);

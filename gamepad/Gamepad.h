@@ -17,9 +17,12 @@
 
 union SDL_Event;
 
-namespace gamepad {
+namespace sdl {
+class Library;
+class Subsystem;
+} // namespace sdl
 
-class SdlLibrary;
+namespace gamepad {
 
 // Every game controller SDL knows, plugged in before the start or during play, all
 // of them together as one player: the d-pad and the left stick's left-right give
@@ -28,11 +31,9 @@ class SdlLibrary;
 // A pad unplugged lets go of whatever it held. Everything runs on the thread that
 // made it, in its Qt event loop.
 //
-// SDL is shared: this opens and closes only its own reference to SDL's game
-// controller subsystem, never quits SDL, and takes from SDL's event queue only the
-// joystick and controller events (0x600 to 0x6FF), so any other part that uses SDL
-// must take only its own kinds of event (SDL_PeepEvents with a type range, never
-// SDL_PollEvent, SDL_WaitEvent or a flush of every type).
+// SDL is shared with the rest of the program as sdl/Library.h says: this holds only
+// its own reference to SDL's game controller subsystem and takes only the joystick
+// and controller events.
 class Gamepad {
 public:
     using ActionHandler = std::function<void(Action)>;
@@ -59,7 +60,7 @@ public:
     // cannot start; a second call changes nothing.
     bool start();
 
-    bool started() const { return sdl_ != nullptr; }
+    bool started() const { return controllers_ != nullptr; }
     int controllerCount() const;
     Milliseconds pollInterval() const;
 
@@ -78,7 +79,8 @@ private:
 
     ActionHandler onAction_;
     DirectionRepeat repeat_;
-    std::unique_ptr<SdlLibrary> sdl_;
+    std::unique_ptr<sdl::Library> sdl_;
+    std::unique_ptr<sdl::Subsystem> controllers_; // after the library it needs
     std::vector<Pad> pads_;
     std::deque<Action> undelivered_;
     bool deliveryPosted_ = false;
