@@ -43,7 +43,7 @@ int main(int argc, char** argv)
 
     long actions = 0;
     {
-        gamepad::Gamepad gamepad([&actions](gamepad::Action) { ++actions; });
+        gamepad::Gamepad gamepad([&actions](gamepad::Action) { ++actions; }, {}, [] { return true; });
         if (!gamepad.start()) {
             std::fprintf(stderr, "the gamepad did not start\n");
             return 1;

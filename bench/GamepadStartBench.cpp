@@ -38,7 +38,7 @@ void measure()
     const double loadMs = msSince(start);
     const long residentLoaded = ProcessFigures::residentKiB();
 
-    gamepad::Gamepad gamepad(nullptr);
+    gamepad::Gamepad gamepad(nullptr, {}, [] { return true; });
     start = Clock::now();
     const bool started = gamepad.start();
     const double initMs = msSince(start);

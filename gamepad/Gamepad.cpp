@@ -25,9 +25,10 @@ struct Gamepad::Pad {
     StickHysteresis stick;
 };
 
-Gamepad::Gamepad(ActionHandler onAction, RepeatPace pace)
+Gamepad::Gamepad(ActionHandler onAction, RepeatPace pace, std::function<bool()> mayHavePad)
     : onAction_(std::move(onAction))
     , repeat_(pace)
+    , mayHavePad_(std::move(mayHavePad))
 {
     pollTimer_.setTimerType(Qt::PreciseTimer);
     repeatTimer_.setTimerType(Qt::PreciseTimer);
@@ -50,16 +51,28 @@ Gamepad::~Gamepad()
 
 bool Gamepad::start()
 {
-    if (controllers_)
-        return true;
+    if (started_)
+        return !sdlFailed_;
+    started_ = true;
+    if (mayHavePad_() && !startSdl())
+        return false;
+    schedule();
+    return true;
+}
+
+bool Gamepad::startSdl()
+{
     auto sdl = std::make_unique<sdl::Library>();
     auto controllers = sdl->load() ? std::make_unique<sdl::Subsystem>(*sdl, SDL_INIT_GAMECONTROLLER) : nullptr;
-    if (!controllers || !controllers->held())
+    if (!controllers || !controllers->held()) {
+        // Asking again would only pay for the failure again: the game goes on without.
+        sdlFailed_ = true;
+        pollTimer_.stop();
         return false;
+    }
     sdl_ = std::move(sdl);
     controllers_ = std::move(controllers);
     openNewPads();
-    schedule();
     return true;
 }
 
@@ -75,6 +88,14 @@ Gamepad::Milliseconds Gamepad::pollInterval() const
 
 void Gamepad::poll()
 {
+    if (!controllers_) {
+        if (!mayHavePad_()) {
+            schedule();
+            return;
+        }
+        if (!startSdl())
+            return;
+    }
     // Reads the pads and turns what changed into events in SDL's queue; a press and
     // release between two polls still arrive as both.
     sdl_->gameControllerUpdate();
