@@ -3,8 +3,10 @@
 
 #include "Gamepad.h"
 
-#include "SdlLibrary.h"
 #include "StickHysteresis.h"
+
+#include "sdl/Library.h"
+#include "sdl/Subsystem.h"
 
 #include <algorithm>
 
@@ -15,10 +17,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Control = DirectionRepeat::Control;
 
-// SDL's joystick and game controller events; touch events start at 0x700.
-constexpr Uint32 kFirstEvent = SDL_JOYAXISMOTION;
-constexpr Uint32 kLastEvent = SDL_FINGERDOWN - 1;
-
 } // namespace
 
 struct Gamepad::Pad {
@@ -27,9 +25,10 @@ struct Gamepad::Pad {
     StickHysteresis stick;
 };
 
-Gamepad::Gamepad(ActionHandler onAction, RepeatPace pace)
+Gamepad::Gamepad(ActionHandler onAction, RepeatPace pace, std::function<bool()> mayHavePad)
     : onAction_(std::move(onAction))
     , repeat_(pace)
+    , mayHavePad_(std::move(mayHavePad))
 {
     pollTimer_.setTimerType(Qt::PreciseTimer);
     repeatTimer_.setTimerType(Qt::PreciseTimer);
@@ -40,31 +39,40 @@ Gamepad::Gamepad(ActionHandler onAction, RepeatPace pace)
 
 Gamepad::~Gamepad()
 {
-    if (!sdl_)
+    if (!controllers_)
         return;
     for (const Pad& pad : pads_)
         sdl_->gameControllerClose(pad.controller);
     // Ours, left in the queue; the other parts' events stay.
     SDL_Event event;
-    while (sdl_->peepEvents(&event, 1, SDL_GETEVENT, kFirstEvent, kLastEvent) == 1) {}
-    sdl_->quitSubSystem(SDL_INIT_GAMECONTROLLER);
+    while (sdl_->takeEvent(sdl::kControllerEvents, event)) {}
+    controllers_.reset();
 }
 
 bool Gamepad::start()
 {
-    if (sdl_)
-        return true;
-    auto sdl = std::make_unique<SdlLibrary>();
-    if (!sdl->load())
+    if (started_)
+        return !sdlFailed_;
+    started_ = true;
+    if (mayHavePad_() && !startSdl())
         return false;
-    // SDL would otherwise turn Ctrl+C and the session's SIGTERM into an SDL_QUIT event
-    // that nobody reads, and the game could no longer be stopped that way.
-    sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sdl->initSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        return false;
-    sdl_ = std::move(sdl);
-    openNewPads();
     schedule();
+    return true;
+}
+
+bool Gamepad::startSdl()
+{
+    auto sdl = std::make_unique<sdl::Library>();
+    auto controllers = sdl->load() ? std::make_unique<sdl::Subsystem>(*sdl, SDL_INIT_GAMECONTROLLER) : nullptr;
+    if (!controllers || !controllers->held()) {
+        // Asking again would only pay for the failure again: the game goes on without.
+        sdlFailed_ = true;
+        pollTimer_.stop();
+        return false;
+    }
+    sdl_ = std::move(sdl);
+    controllers_ = std::move(controllers);
+    openNewPads();
     return true;
 }
 
@@ -80,12 +88,20 @@ Gamepad::Milliseconds Gamepad::pollInterval() const
 
 void Gamepad::poll()
 {
+    if (!controllers_) {
+        if (!mayHavePad_()) {
+            schedule();
+            return;
+        }
+        if (!startSdl())
+            return;
+    }
     // Reads the pads and turns what changed into events in SDL's queue; a press and
     // release between two polls still arrive as both.
     sdl_->gameControllerUpdate();
     const auto now = Clock::now();
     SDL_Event event;
-    while (sdl_->peepEvents(&event, 1, SDL_GETEVENT, kFirstEvent, kLastEvent) == 1)
+    while (sdl_->takeEvent(sdl::kControllerEvents, event))
         handle(event, now);
     while (const auto direction = repeat_.takeDue(now))
         report(*direction);

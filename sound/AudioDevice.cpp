@@ -5,7 +5,8 @@
 
 #include "AudioFormat.h"
 
-#include <SDL.h>
+#include "sdl/Library.h"
+#include "sdl/Subsystem.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,12 +41,12 @@ std::string serverDrivers()
 // desktop entry reach PulseAudio only through its PULSE_PROP_ variables, read when
 // the connection is made. Values the user set are kept. Set on the game thread
 // before SDL's audio threads exist; the window toolkit reads none of them.
-void nameTheStream()
+void nameTheStream(const sdl::Library& sdl)
 {
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kAppName);
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kStreamName);
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, serverDrivers().c_str(), SDL_HINT_DEFAULT);
+    sdl.setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kAppName);
+    sdl.setHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kStreamName);
+    sdl.setHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+    sdl.setHintWithPriority(SDL_HINT_AUDIODRIVER, serverDrivers().c_str(), SDL_HINT_DEFAULT);
     setenv("PULSE_PROP_application.icon_name", KUWANTERA_APP_ID, 0);
     setenv("PULSE_PROP_application.id", KUWANTERA_APP_ID, 0);
     setenv("PULSE_PROP_media.role", "game", 0);
@@ -62,20 +63,26 @@ AudioDevice::AudioDevice(Mixer& mixer, CommandQueue& queue)
 AudioDevice::~AudioDevice()
 {
     if (device_ != 0)
-        SDL_CloseAudioDevice(device_);
-    if (audioSubsystem_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->closeAudioDevice(device_);
+    audio_.reset();
 }
 
 bool AudioDevice::open()
 {
     if (device_ != 0)
         return true;
-    nameTheStream();
-    if (!audioSubsystem_) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!sdl_) {
+        auto sdl = std::make_unique<sdl::Library>();
+        if (!sdl->load())
             return false;
-        audioSubsystem_ = true;
+        sdl_ = std::move(sdl);
+    }
+    nameTheStream(*sdl_);
+    if (!audio_) {
+        auto audio = std::make_unique<sdl::Subsystem>(*sdl_, SDL_INIT_AUDIO);
+        if (!audio->held())
+            return false;
+        audio_ = std::move(audio);
     }
     SDL_AudioSpec wanted{};
     wanted.freq = kSampleRate;
@@ -87,10 +94,10 @@ bool AudioDevice::open()
     SDL_AudioSpec obtained{};
     // No changes allowed: where the server differs, SDL converts, and the callback
     // always fills 480 frames of this format.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    device_ = sdl_->openAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0)
         return false;
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_->pauseAudioDevice(device_, 0);
     return true;
 }
 

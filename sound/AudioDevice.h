@@ -7,12 +7,19 @@
 #include "Mixer.h"
 
 #include <cstdint>
+#include <memory>
+
+namespace sdl {
+class Library;
+class Subsystem;
+} // namespace sdl
 
 namespace sound {
 
 // The stream to the desktop's sound server through SDL: 48 kHz stereo float in
 // 10 ms buffers, filled by the mixer on SDL's audio thread. Named so the desktop's
-// per-application volume shows the game by its name and icon.
+// per-application volume shows the game by its name and icon. SDL is loaded when
+// the stream first opens.
 class AudioDevice {
 public:
     AudioDevice(Mixer& mixer, CommandQueue& queue);
@@ -21,7 +28,7 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     // Opens the stream and starts it. False, and the game silent, when there is no
-    // sound server or no device; nothing is reported. Once open, later calls do
+    // SDL, no sound server or no device; nothing is reported. Once open, later calls do
     // nothing; after a failure a later call tries again.
     bool open();
 
@@ -30,8 +37,9 @@ private:
 
     Mixer& mixer_;
     CommandQueue& queue_;
-    std::uint32_t device_ = 0;    // SDL's id, 0 while closed
-    bool audioSubsystem_ = false; // our hold on SDL's audio, which others may share
+    std::unique_ptr<sdl::Library> sdl_;
+    std::unique_ptr<sdl::Subsystem> audio_; // our hold on SDL's audio, which others may share
+    std::uint32_t device_ = 0;              // SDL's id, 0 while closed
 };
 
 } // namespace sound

@@ -48,7 +48,8 @@ TEST_F(SoundServer, ListsTheGameByItsNameAndIconAndReceivesItsSamples)
     // (the recorder takes a moment to start).
     const std::string recording = (server.folder() / "recorded.raw").string();
     std::thread recorder([&] {
-        (void)std::system(
+        // timeout ends the recorder, so its status says nothing; the samples will.
+        [[maybe_unused]] const int status = std::system(
             ("timeout 3.5 parec -d captured.monitor --latency-msec=20 --raw --format=float32le --rate=48000 "
              "--channels=2 > "
                 + recording + " 2>/dev/null")
@@ -145,7 +146,7 @@ TEST_F(SoundServer, ASoundCardGoneMidGameLeavesTheGameSilentPromptAndQuiet)
     ASSERT_TRUE(timed.open());
     PacedGame game(*timed.sound);
     game.play(20);
-    (void)std::system("pactl unload-module module-null-sink");
+    EXPECT_EQ(std::system("pactl unload-module module-null-sink"), 0);
     game.play(50);
     game.end();
     timed.close();

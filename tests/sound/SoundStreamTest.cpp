@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -161,6 +162,17 @@ TEST_F(SoundStream, ByEarTheStreamTellsEachObjectAndEveryClickWithoutClipping)
             ++press;
         ASSERT_LT(press, game.presses.size()) << "a click at pan " << click.pan << " no press matches";
         ++press;
+    }
+}
+
+TEST_F(SoundStream, OpenedAloneLeavesCtrlCAndSigtermToTheProgram)
+{
+    sound = std::make_unique<sound::Sound>(sound::Sound::Mode::Cues);
+    ASSERT_TRUE(sound->open());
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action = {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
     }
 }
 

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Velkaro
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "EventRange.h"
+
+#include <QLibrary>
+
+#include <SDL.h>
+
+namespace sdl {
+
+// SDL 2, opened when a part of the program first needs it, and the functions the
+// parts call. Linked instead, Debian's SDL and the 30 libraries it needs load at
+// exec: they delay an empty Qt window's first paint by 5 to 16 % and add 2.4 MiB to
+// it (docs/gamepad.md).
+//
+// SDL is one per process, and the sound and the gamepad share it by these rules,
+// which this class and Subsystem keep for them:
+// - SDL's signal handlers stay out: `load` sets SDL_HINT_NO_SIGNAL_HANDLERS before it
+//   returns, so before any part starts a subsystem; otherwise SDL turns Ctrl+C and
+//   the session's SIGTERM into an SDL_QUIT event that nobody reads.
+// - A part starts and stops only its own hold on a subsystem (Subsystem, which SDL
+//   counts); SDL_Quit, which would stop the others' too, is not here.
+// - A part takes from SDL's queue only its own kinds of event (`takeEvent`); nothing
+//   here takes every kind, as SDL_PollEvent or SDL_FlushEvents would.
+class Library {
+public:
+    // Opens libSDL2-2.0.so.0 (the one already in the process, if something loaded it)
+    // and looks up the functions below. False when it or one of them is missing.
+    // Never unloaded: SDL keeps threads and state that the other parts share.
+    bool load();
+    bool loaded() const { return peepEvents_ != nullptr; }
+
+    // The oldest event of `range` in SDL's queue, taken out into `event`; false when
+    // there is none.
+    bool takeEvent(EventRange range, SDL_Event& event) const;
+
+    decltype(&SDL_SetHint) setHint = nullptr;
+    decltype(&SDL_SetHintWithPriority) setHintWithPriority = nullptr;
+
+    // The gamepad's.
+    decltype(&SDL_NumJoysticks) numJoysticks = nullptr;
+    decltype(&SDL_IsGameController) isGameController = nullptr;
+    decltype(&SDL_JoystickGetDeviceInstanceID) joystickGetDeviceInstanceID = nullptr;
+    decltype(&SDL_GameControllerOpen) gameControllerOpen = nullptr;
+    decltype(&SDL_GameControllerClose) gameControllerClose = nullptr;
+    decltype(&SDL_GameControllerUpdate) gameControllerUpdate = nullptr;
+
+    // The sound's.
+    decltype(&SDL_OpenAudioDevice) openAudioDevice = nullptr;
+    decltype(&SDL_PauseAudioDevice) pauseAudioDevice = nullptr;
+    decltype(&SDL_CloseAudioDevice) closeAudioDevice = nullptr;
+
+private:
+    friend class Subsystem;
+
+    decltype(&SDL_InitSubSystem) initSubSystem_ = nullptr;
+    decltype(&SDL_QuitSubSystem) quitSubSystem_ = nullptr;
+    decltype(&SDL_PeepEvents) peepEvents_ = nullptr; // set last: `loaded` once every one is there
+
+    QLibrary library_{QStringLiteral("SDL2-2.0"), 0};
+};
+
+} // namespace sdl
