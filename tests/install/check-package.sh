@@ -114,7 +114,8 @@ control)
     owner=$(dpkg-query -S "$path" 2>/dev/null) || fail "no installed package holds $path"
     qt_packages+=("${owner%%:*}")
   done
-  for package in fonts-ipafont-gothic "${qt_packages[@]}" libc6; do
+  # SDL is opened at run time, for the sound and the gamepad, so no shlibs name it.
+  for package in fonts-ipafont-gothic libsdl2-2.0-0 "${qt_packages[@]}" libc6; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
   done
   # Without these the game still plays: English buttons, typed emoji as boxes.
