@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/PlayState.h"
-#include "core/TickOutcome.h"
 #include "core/SpriteKind.h"
+#include "core/TickOutcome.h"
 #include "platform/FormInstance.h"
 #include "platform/Window.h"
 

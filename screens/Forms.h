@@ -30,7 +30,7 @@ public:
     void start();
 
     core::RandomSource& random;
-    sound::Sound* sound = nullptr; // none: the game is silent
+    sound::Sound* sound = nullptr;       // none: the game is silent
     platform::FormInstance<Form1> form1; // title
     platform::FormInstance<Form2> form2; // play
     platform::FormInstance<Form3> form3; // game over
