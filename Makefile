@@ -138,7 +138,7 @@ BUILD_FUZZ        ?= build-fuzz
 SOAK_SECONDS      ?= 600
 SOAK_TICKS        ?= 100000000
 FUZZ_SOAK_SECONDS ?= 600
-BENCH_PROGRAMS     = tick_benchmark play_bench title_startup qt_floor qt_text_floor startup_bench rules_soak \
+BENCH_PROGRAMS     = tick_benchmark play_bench title_startup title_startup_sound qt_floor qt_text_floor startup_bench rules_soak \
                      gamepad_start_bench gamepad_poll_bench qt_floor_sdl sound_bench
 
 bench-build: deps
@@ -152,6 +152,7 @@ bench: bench-build
 	$(BUILD_BENCH)/bench/tick_benchmark --benchmark_min_time=1
 	@echo "== Play window tick with its repaint"
 	$(BUILD_BENCH)/bench/play_bench paint 5000
+	SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null $(BUILD_BENCH)/bench/play_bench paint 5000 by-ear
 	@echo "== Tick timing"
 	$(BUILD_BENCH)/bench/play_bench timing 200
 	@echo "== Start-up and memory against Qt's floor"
@@ -161,6 +162,9 @@ bench: bench-build
 	@echo "== Start-up under X against a window of bold Japanese text (qt_text_floor)"
 	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
 	  $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_text_floor $(BUILD_BENCH)/bench/title_startup 21
+	@echo "== The same with --sound (the stream opens after the first paint)"
+	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+	  $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_text_floor $(BUILD_BENCH)/bench/title_startup_sound 21
 	$(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor
 	QT_SCALE_FACTOR=2 $(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor
 	@echo "== Memory with the gamepad started (no pad, then a pad plugged in) and with --sound"

@@ -66,9 +66,17 @@ public:
     long paints = 0;
 };
 
-int paint(int ticks)
+// `byEar`: the game with play by ear on, its stream open (SDL's disk driver when the
+// caller sets it), so each tick also tells the sound what happened.
+int paint(int ticks, bool byEar)
 {
     PlayHarness harness;
+    std::unique_ptr<sound::Sound> sound;
+    if (byEar) {
+        sound = std::make_unique<sound::Sound>(sound::Sound::Mode::ByEar);
+        std::printf("By ear, the stream %s\n", sound->open() ? "open" : "NOT OPEN");
+        harness.forms.sound = sound.get();
+    }
     screens::Form2* form = harness.startGame(QStringLiteral("bench"));
     harness.holdTopLevel();
     form->Timer1->onTick = nullptr; // only the ticks below run
@@ -398,7 +406,7 @@ int main(int argc, char** argv)
     QApplication app(qtArgc, argv);
     app::setUpToolkit();
     if (mode == "paint")
-        return paint(number(5000));
+        return paint(number(5000), argc > 3 && std::string(argv[3]) == "by-ear");
     if (mode == "timing")
         return timing(number(200));
     if (mode == "cpu")
@@ -411,7 +419,8 @@ int main(int argc, char** argv)
     if (mode == "soak")
         return soak(number(600));
     std::fprintf(stderr,
-        "usage: play_bench paint|timing|cpu|soak [count]\n"
+        "usage: play_bench paint [count [by-ear]]\n"
+        "       play_bench timing|cpu|soak [count]\n"
         "       play_bench memory <qt_floor> [gamepad|gamepad-pad|sound]\n");
     return 2;
 }
