@@ -97,8 +97,8 @@ void Game::afterFirstPaint()
         whenScreenReaderRuns(&firstPaint_, [this] { playByEar(); });
 }
 
-// A screen reader's user hears the game as with --by-ear, from the next game on: a
-// game under way keeps the sound it began with.
+// A screen reader's user hears the game as with --by-ear; a game already under way
+// keeps the sound it began with.
 void Game::playByEar()
 {
     if (forms_.form2.get() != nullptr)
