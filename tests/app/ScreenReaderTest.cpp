@@ -2,55 +2,24 @@
 // SPDX-License-Identifier: MIT
 // Whether a screen reader runs, as the desktop's accessibility bus tells it, on a
 // private session bus of the test's own.
+#include "AccessibilityStatus.h"
+#include "PrivateSessionBus.h"
+
 #include "app/ScreenReader.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusVariant>
-#include <QDBusVirtualObject>
 #include <QObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 const QString kService = QStringLiteral("org.a11y.Bus");
-
-// The accessibility bus's status object, answering ScreenReaderEnabled as told.
-class AccessibilityStatus : public QDBusVirtualObject {
-public:
-    explicit AccessibilityStatus(bool screenReaderEnabled)
-        : enabled_(screenReaderEnabled)
-    {
-    }
-
-    QString introspect(const QString& /*path*/) const override { return {}; }
-
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
-    {
-        const QVariantList arguments = message.arguments();
-        if (message.member() != QLatin1String("Get") || arguments.size() != 2
-            || arguments[0].toString() != QLatin1String("org.a11y.Status")
-            || arguments[1].toString() != QLatin1String("ScreenReaderEnabled"))
-            return false;
-        ++asked;
-        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(enabled_))));
-        return true;
-    }
-
-    int asked = 0;
-
-private:
-    bool enabled_;
-};
 
 class ScreenReader : public ::testing::Test {
 protected:
@@ -129,19 +98,8 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication application(argc, argv);
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty()) {
+    PrivateSessionBus bus;
+    if (!bus.start())
         GTEST_FLAG_SET(filter, "-*");
-        std::fprintf(stderr, "dbus-daemon is missing (Debian package dbus-daemon): skipped\n");
-        return RUN_ALL_TESTS();
-    }
-    QProcess bus;
-    bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    if (!bus.waitForReadyRead(10000))
-        return 1;
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.readLine().trimmed());
-    const int status = RUN_ALL_TESTS();
-    bus.terminate();
-    bus.waitForFinished();
-    return status;
+    return RUN_ALL_TESTS();
 }
