@@ -22,8 +22,10 @@ icon() { echo "$prefix/$datadir/icons/hicolor/$1x$1/apps/$id.png"; }
 # The eight signature bytes, then width, height, bit depth and colour type from IHDR.
 png_header() { od -An -v -tu1 -N26 "$1" | tr -s ' \n' ' '; }
 
-# The desktop entry's value for a key of its [Desktop Entry] group.
-entry_value() { sed -n "s/^$1=//p" "$entry"; }
+# The desktop entry's value for a key ($2) of one of its groups ($1), and of its
+# [Desktop Entry] group.
+group_value() { sed -n "/^\[$1\]\$/,/^\[/{s/^$2=//p}" "$entry"; }
+entry_value() { group_value "Desktop Entry" "$1"; }
 
 pids=()
 # The program before its X server, so it never sees the display go.
@@ -85,6 +87,19 @@ desktop)
   # By name, so the menu finds it on the PATH wherever it was installed.
   [ "$(entry_value Exec)" = "kuwantera" ] || fail "Exec is '$(entry_value Exec)'"
   [ "$(entry_value StartupWMClass)" = "kuwantera" ] || fail "StartupWMClass is '$(entry_value StartupWMClass)'"
+  # The menu's two ways in beside the plain game: with sound, and by ear.
+  [ "$(entry_value Actions)" = "sound;by-ear;" ] || fail "Actions is '$(entry_value Actions)'"
+  expect_action() {
+    local action=$1 key value
+    shift
+    for key in Name 'Name\[ja\]' Exec; do
+      value=$(group_value "Desktop Action $action" "$key")
+      [ "$value" = "$1" ] || fail "action $action: $key is '$value', not '$1'"
+      shift
+    done
+  }
+  expect_action sound "Play with sound" 音ありで遊ぶ "kuwantera --sound"
+  expect_action by-ear "Play by ear" 耳で遊ぶ "kuwantera --by-ear"
   ;;
 
 metainfo)
