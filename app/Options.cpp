@@ -43,7 +43,7 @@ std::string_view help()
            "  --by-ear    play by ear: hear each falling fruit or animal, its lane and\n"
            "              how near it is, and where the wagon stands; also on by\n"
            "              itself while a screen reader runs\n"
-           "  --help      show this help and exit\n"
+           "  -h, --help  show this help and exit\n"
            "  --version   show the version and exit\n"
            "\n"
            "Steer with the left and right arrow keys or a gamepad.\n";
