@@ -4,7 +4,7 @@
 #include "sound/AudioFormat.h"
 #include "sound/CueBank.h"
 #include "sound/VoicePitch.h"
-#include "tests/support/Spectrum.h"
+#include "tests/support/Periodogram.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@ std::string cueName(Cue cue)
 }
 
 // The cue's energy by frequency, over its whole length (zero-padded).
-struct CueSpectrum {
-    explicit CueSpectrum(const std::vector<float>& samples)
+struct CuePeriodogram {
+    explicit CuePeriodogram(const std::vector<float>& samples)
         : spectrum(32768, sound::kSampleRate)
     {
         std::vector<float> padded(32768, 0.0f);
@@ -42,7 +42,7 @@ struct CueSpectrum {
             sum += spectrum.power(k);
         return sum;
     }
-    Spectrum spectrum;
+    Periodogram spectrum;
 };
 
 class EveryCue : public ::testing::TestWithParam<Cue> {};
@@ -64,7 +64,7 @@ TEST_P(EveryCue, IsShortAtItsPeakSoftAtBothEndsAndTheSameEveryTime)
 
 TEST_P(EveryCue, LeavesTheFallingObjectsBandAndTheClicksBandToThem)
 {
-    const CueSpectrum spectrum(CueBank::renderCue(GetParam()));
+    const CuePeriodogram spectrum(CueBank::renderCue(GetParam()));
     const double total = spectrum.energy(0, sound::kSampleRate / 2.0);
     // Below: the animal's fundamental up to the top of the fruit's band.
     EXPECT_LT(spectrum.energy(0, sound::voice::kBandHighHz), total * 1e-4);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The strongest pitch of each 10 ms of a cue (0 where it is quiet).
 std::vector<double> pitchTrack(const std::vector<float>& samples)
 {
-    Spectrum spectrum(1024, sound::kSampleRate);
+    Periodogram spectrum(1024, sound::kSampleRate);
     std::vector<float> padded(samples);
     padded.resize(samples.size() + 1024, 0.0f);
     std::vector<double> track;
@@ -113,7 +113,7 @@ TEST(Click, IsAFewMillisecondsInItsOwnBand)
 {
     const std::vector<float> click = CueBank::renderClick();
     EXPECT_LE(click.size(), sound::kSampleRate * 5u / 1000);
-    const CueSpectrum spectrum(click);
+    const CuePeriodogram spectrum(click);
     const double total = spectrum.energy(0, sound::kSampleRate / 2.0);
     EXPECT_GT(spectrum.energy(CueBank::kClickHz * 0.85, CueBank::kClickHz * 1.15), total * 0.99);
     EXPECT_LT(spectrum.energy(0, CueBank::kHighestHz), total * 1e-3);

@@ -27,7 +27,7 @@ float panOf(double leftPower, double rightPower)
 }
 
 // The strongest bin from `low` to `high` of the two channels together.
-int peakBin(const Spectrum& left, const Spectrum& right, int low, int high)
+int peakBin(const Periodogram& left, const Periodogram& right, int low, int high)
 {
     int best = low;
     for (int k = low; k <= high; ++k)
@@ -38,7 +38,7 @@ int peakBin(const Spectrum& left, const Spectrum& right, int low, int high)
 
 // The peak's place between bins, from the logarithms of its power and its
 // neighbours' (exact for a Gaussian, close for a Hann window's main lobe).
-double refinedBin(const Spectrum& left, const Spectrum& right, int k)
+double refinedBin(const Periodogram& left, const Periodogram& right, int k)
 {
     const auto logPower = [&](int i) { return std::log(left.power(i) + right.power(i) + 1e-30); };
     const double below = logPower(k - 1);

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Spectrum.h"
+#include "Periodogram.h"
 
 #include "sound/AudioFormat.h"
 
@@ -56,10 +56,10 @@ private:
 
     std::vector<float> stream_; // the stream from frame base_ on
     long base_ = 0;
-    Spectrum left_{kObjectWindow, sound::kSampleRate};
-    Spectrum right_{kObjectWindow, sound::kSampleRate};
-    Spectrum clickLeft_{kClickWindow, sound::kSampleRate};
-    Spectrum clickRight_{kClickWindow, sound::kSampleRate};
+    Periodogram left_{kObjectWindow, sound::kSampleRate};
+    Periodogram right_{kObjectWindow, sound::kSampleRate};
+    Periodogram clickLeft_{kClickWindow, sound::kSampleRate};
+    Periodogram clickRight_{kClickWindow, sound::kSampleRate};
     struct ClickWindow {
         long frame = 0;
         double left = 0; // the click band's power in each channel

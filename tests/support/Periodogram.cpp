@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Velkaro
 // SPDX-License-Identifier: MIT
 
-#include "Spectrum.h"
+#include "Periodogram.h"
 
 #include <cmath>
 #include <numbers>
 #include <utility>
 
-Spectrum::Spectrum(int size, int sampleRate)
+Periodogram::Periodogram(int size, int sampleRate)
     : size_(size)
     , sampleRate_(sampleRate)
     , window_(static_cast<std::size_t>(size))
@@ -21,7 +21,7 @@ Spectrum::Spectrum(int size, int sampleRate)
         twiddles_[static_cast<std::size_t>(k)] = std::polar(1.0, -2 * std::numbers::pi * k / size);
 }
 
-void Spectrum::analyse(const float* samples, int stride)
+void Periodogram::analyse(const float* samples, int stride)
 {
     const auto n = static_cast<std::size_t>(size_);
     for (std::size_t i = 0; i < n; ++i)
@@ -49,7 +49,7 @@ void Spectrum::analyse(const float* samples, int stride)
         power_[k] = std::norm(data_[k]);
 }
 
-double Spectrum::amplitude(double power) const
+double Periodogram::amplitude(double power) const
 {
     // A sine of amplitude A peaks at A * size / 4 through a Hann window.
     return 4 * std::sqrt(power) / size_;

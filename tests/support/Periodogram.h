@@ -9,9 +9,9 @@
 
 // The power spectrum of one stretch of a channel through a Hann window: a plain
 // radix-2 transform, enough for the tests' listening.
-class Spectrum {
+class Periodogram {
 public:
-    Spectrum(int size, int sampleRate);
+    Periodogram(int size, int sampleRate);
 
     // Takes `size` samples, every `stride`-th float from `samples` (2 for one channel
     // of an interleaved stereo stream).
