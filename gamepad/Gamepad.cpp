@@ -208,11 +208,15 @@ void Gamepad::report(Action action)
     // opens a modal dialog runs a nested event loop, and a Qt timer does not fire
     // again while its own timeout is still being handled.
     undelivered_.push_back(action);
-    if (!deliveryPosted_) {
-        deliveryPosted_ = true;
-        QMetaObject::invokeMethod(
-            &pollTimer_, [this] { deliverNext(); }, Qt::QueuedConnection);
-    }
+    if (!deliveryPosted_)
+        postDelivery();
+}
+
+void Gamepad::postDelivery()
+{
+    deliveryPosted_ = true;
+    const auto deliver = [this] { deliverNext(); };
+    QMetaObject::invokeMethod(&pollTimer_, deliver, Qt::QueuedConnection);
 }
 
 void Gamepad::deliverNext()
@@ -224,11 +228,8 @@ void Gamepad::deliverNext()
     undelivered_.pop_front();
     // The next one is posted before this one is handled, so it reaches a nested
     // event loop the handler may run.
-    if (!undelivered_.empty()) {
-        deliveryPosted_ = true;
-        QMetaObject::invokeMethod(
-            &pollTimer_, [this] { deliverNext(); }, Qt::QueuedConnection);
-    }
+    if (!undelivered_.empty())
+        postDelivery();
     if (onAction_)
         onAction_(action);
 }

@@ -85,6 +85,7 @@ private:
     void closePad(int id, DirectionRepeat::TimePoint now);
     void hold(int pad, DirectionRepeat::Control control, Action direction, bool held, DirectionRepeat::TimePoint now);
     void report(Action action);
+    void postDelivery();
     void deliverNext();
     void schedule();
 

@@ -26,6 +26,8 @@ namespace {
 // The client area's top-left on the screen; its size is the rules' design size.
 constexpr float kScreenLeft = 1350;
 constexpr float kScreenTop = 1455;
+constexpr core::TwipRect kClientPlace{
+    kScreenLeft, kScreenTop, core::geometry::kClientWidth, core::geometry::kClientHeight};
 
 // The sprite bank's column, beyond the client area's right edge.
 constexpr float kBankLeft = 10440;
@@ -41,8 +43,7 @@ constexpr int kBold = 700;
 } // namespace
 
 Form2::Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random, sound::Sound* sound)
-    : platform::Window(
-        u"Form1", {kScreenLeft, kScreenTop, core::geometry::kClientWidth, core::geometry::kClientHeight}, kLightGrey)
+    : platform::Window(u"Form1", kClientPlace, kLightGrey)
     , Timer1(new platform::Timer(*this, core::kStartTickInterval, true))
     , gameOver_(gameOver)
     , random_(random)
