@@ -3,6 +3,8 @@
 
 #include "ColourQuantiser.h"
 
+#include "FigureEffects.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -258,7 +260,7 @@ IndexedImage ColourQuantiser::quantise(const QImage& picture, bool dither)
 IndexedImage ColourQuantiser::quantiseWithTransparency(
     const QImage& figure, int transparentIndex, QRgb transparentColour)
 {
-    const QImage argb = figure.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = FigureEffects::straightened(figure);
     std::vector<QRgb> opaque;
     for (int y = 0; y < argb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));

@@ -60,9 +60,26 @@ QImage FigureEffects::mirrored(const QImage& figure)
     return figure.mirrored(true, false);
 }
 
+QImage FigureEffects::straightened(const QImage& figure)
+{
+    if (figure.format() == QImage::Format_ARGB32)
+        return figure;
+    // Qt's own conversion divides with the processor's approximate reciprocal, which
+    // rounds some edge pixels one step apart on different processors: the committed
+    // art must be the same bytes on every machine that makes it.
+    QImage result = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            line[x] = qUnpremultiply(line[x]);
+    }
+    result.reinterpretAsFormat(QImage::Format_ARGB32);
+    return result;
+}
+
 QImage FigureEffects::toned(const QImage& figure, const QColor& tone, double amount)
 {
-    QImage result = figure.convertToFormat(QImage::Format_ARGB32);
+    QImage result = straightened(figure);
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {
@@ -82,7 +99,7 @@ QImage FigureEffects::toned(const QImage& figure, const QColor& tone, double amo
 QImage FigureEffects::hueMoved(
     const QImage& figure, int fromHue, int toHue, int newHue, double saturation, double value)
 {
-    QImage result = figure.convertToFormat(QImage::Format_ARGB32);
+    QImage result = straightened(figure);
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {

@@ -21,6 +21,9 @@ public:
 
     static QImage mirrored(const QImage& figure);
 
+    // As Format_ARGB32, each colour divided by its alpha in exact integer steps.
+    static QImage straightened(const QImage& figure);
+
     // Every pixel's brightness kept, its colour moved `amount` (0..1) towards `tone`.
     static QImage toned(const QImage& figure, const QColor& tone, double amount);
 

@@ -34,7 +34,7 @@ QImage IconSet::paint(const CompositeFigures& figures, int size)
     QPainter painter(&icon);
     painter.drawImage((size - width) / 2, (size - height) / 2, FigureEffects::scaled(apple, width, height));
     painter.end();
-    QImage result = icon.convertToFormat(QImage::Format_ARGB32);
+    QImage result = FigureEffects::straightened(icon);
     result.setDotsPerMeterX(kDotsPerMeter);
     result.setDotsPerMeterY(kDotsPerMeter);
     return result;

@@ -3,6 +3,8 @@
 
 #include "PngWriter.h"
 
+#include "FigureEffects.h"
+
 #include <QFile>
 
 #include <png.h>
@@ -63,7 +65,7 @@ bool writeRows(const QString& path, int width, int height, Kind kind, const std:
 bool PngWriter::write(const QImage& picture, const QString& path)
 {
     const bool alpha = picture.hasAlphaChannel();
-    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage source = FigureEffects::straightened(picture);
     const int channels = alpha ? 4 : 3;
     std::vector<png_byte> pixels;
     pixels.reserve(static_cast<std::size_t>(source.width() * source.height() * channels));

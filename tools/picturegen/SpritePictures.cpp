@@ -106,5 +106,5 @@ QImage SpritePictures::doubled(int kind) const
             out[x] = qRgba(qRed(in[x]) + white, qGreen(in[x]) + white, qBlue(in[x]) + white, qAlpha(in[x]) + white);
         }
     }
-    return result.convertToFormat(QImage::Format_ARGB32);
+    return FigureEffects::straightened(result);
 }
