@@ -32,6 +32,8 @@ TEST_PACKAGES += clang-format clang-tidy
 TEST_PACKAGES += weston qt6-wayland xauth
 # pulseaudio and its pactl and parec: a sound server of the sound tests' own.
 TEST_PACKAGES += pulseaudio pulseaudio-utils
+# qemu-user: the picture generator once more on an emulated processor.
+TEST_PACKAGES += qemu-user
 # reuse checks every file's licence notice; autopkgtest runs the package's own tests
 # in a throwaway Debian root that mmdebstrap makes; its unshare runner maps users
 # with uidmap's newuidmap.
@@ -99,8 +101,9 @@ clean:
 # Regenerates the ten pictures in assets/, each at scale 1 and at twice the pixels
 # ("@2x"), and the icon files in assets/icons/, from the committed Fluent Emoji 3D
 # figures in assets/figures/ and our own drawing; writes contact sheets to review them
-# in $(BUILD_TOOLS)/. No network. Deterministic: the pictures_regenerate test of
-# `make test` checks that it writes exactly the committed bytes.
+# in $(BUILD_TOOLS)/. No network. Deterministic on any processor: the pictures tests
+# of `make test` check that it writes exactly the committed bytes, natively and on a
+# processor qemu emulates.
 BUILD_TOOLS      ?= build-tools
 EMOJI_PACKAGE     = @lobehub/fluent-emoji-3d@1.1.0
 

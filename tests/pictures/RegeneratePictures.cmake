@@ -4,12 +4,18 @@
 # compares what it writes with the committed pictures, doubled art and icons, byte for
 # byte: the committed art must be exactly what its committed source makes. Names every
 # file that differs, that the generator no longer writes, or that it writes anew.
+# With EMULATOR (qemu-x86_64), the generator runs on the processor it emulates, whose
+# arithmetic differs from the machine's own where an instruction is only approximate.
 # cmake -DPICTUREGEN=<picturegen> -DFIGURES=<figure folder> -DPICTURES=<assets folder>
-#       -DSCRATCH=<scratch folder> -P RegeneratePictures.cmake
+#       -DSCRATCH=<scratch folder> [-DEMULATOR=<qemu-x86_64>] -P RegeneratePictures.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
-execute_process(COMMAND "${PICTUREGEN}" "${FIGURES}" "${SCRATCH}" RESULT_VARIABLE result)
+set(run "")
+if(EMULATOR)
+  set(run "${EMULATOR}" -cpu max)
+endif()
+execute_process(COMMAND ${run} "${PICTUREGEN}" "${FIGURES}" "${SCRATCH}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "picturegen failed (${result}) over ${FIGURES}")
 endif()
