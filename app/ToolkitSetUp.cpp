@@ -3,7 +3,7 @@
 
 #include "ToolkitSetUp.h"
 
-#include "platform/FontStyle.h"
+#include "platform/LabelStyle.h"
 
 namespace app {
 

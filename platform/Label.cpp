@@ -6,6 +6,7 @@
 #include "Program.h"
 #include "Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -14,6 +15,7 @@
 #include <QPalette>
 #include <QString>
 #include <QTextOption>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -33,20 +35,22 @@ constexpr int kLargestSyntheticBoldPx = 63;
 
 } // namespace
 
-Label::Label(QWidget& owner, core::TwipRect place, std::u16string caption, const FontStyle& font)
+Label::Label(QWidget& owner, core::TwipRect place, std::u16string caption, const LabelStyle& style)
     : QLabel(&owner)
     , caption_(std::move(caption))
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(true);
-    // The toolkit's label colours, not those the window's back colour passes down.
-    const QPalette labelColours = QApplication::palette("QLabel");
-    setColour(QPalette::Window, labelColours.color(QPalette::Window));
-    setColour(QPalette::WindowText, labelColours.color(QPalette::WindowText));
-    setFont(toQFont(font));
+    setAutoFillBackground(!style.transparent);
+    // Where the style names none, the toolkit's label colours, not those the window's
+    // back colour passes down.
+    const QPalette toolkit = QApplication::palette("QLabel");
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, style.back ? toQColor(*style.back) : toolkit.color(QPalette::Window));
+    colours.setColor(QPalette::WindowText, style.fore ? toQColor(*style.fore) : toolkit.color(QPalette::WindowText));
+    setPalette(colours);
+    setFont(toQFont(style));
     setGeometry(toPixels(place));
     showVisiblePart();
     // Created front to back: each label goes under the controls made before it.
@@ -77,26 +81,12 @@ void Label::showVisiblePart()
     setText(QString::fromUtf16(caption_.data(), length));
 }
 
-void Label::setForeColour(Colour colour)
+void Label::announce([[maybe_unused]] const std::u16string& message)
 {
-    setColour(QPalette::WindowText, toQColor(colour));
-}
-
-void Label::setBackColour(Colour colour)
-{
-    setColour(QPalette::Window, toQColor(colour));
-}
-
-void Label::setColour(QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette colours = palette();
-    colours.setColor(role, colour);
-    setPalette(colours);
-}
-
-void Label::setTransparent(bool transparent)
-{
-    setAutoFillBackground(!transparent);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(this, QString::fromStdU16String(message));
+    QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 void Label::paintEvent(QPaintEvent* /*event*/)

@@ -3,14 +3,12 @@
 
 #pragma once
 
-#include "Colour.h"
-#include "FontStyle.h"
 #include "Handler.h"
+#include "LabelStyle.h"
 
 #include "core/TwipRect.h"
 
 #include <QLabel>
-#include <QPalette>
 
 #include <string>
 
@@ -24,15 +22,16 @@ namespace platform {
 // what it shows.
 class Label : public QLabel {
 public:
-    // Without colours: the toolkit's label colours, opaque.
-    Label(QWidget& owner, core::TwipRect place, std::u16string caption, const FontStyle& font);
+    Label(QWidget& owner, core::TwipRect place, std::u16string caption, const LabelStyle& style);
 
     void setCaption(const std::u16string& caption);
     const std::u16string& caption() const { return caption_; }
 
-    void setForeColour(Colour colour);
-    void setBackColour(Colour colour);
-    void setTransparent(bool transparent); // no back fill: what lies behind shows
+    // Asks a running screen reader to say `message` now, whatever has the focus, on
+    // behalf of this label; with no screen reader it costs nothing. Qt learned to ask
+    // this in 6.8: before it, a screen reader learns of a new caption only as the
+    // label's name, when it next reads the label.
+    void announce(const std::u16string& message);
 
     // The click event.
     Handler onClick;
@@ -46,7 +45,6 @@ protected:
 
 private:
     void showVisiblePart();
-    void setColour(QPalette::ColorRole role, const QColor& colour);
 
     std::u16string caption_;
 };

@@ -3,9 +3,8 @@
 
 #include "Form1.h"
 
-#include "DesignColours.h"
+#include "DesignStyle.h"
 #include "Form2.h"
-#include "LabelDesign.h"
 
 #include "assets/Pictures.h"
 #include "platform/Dialogs.h"
@@ -17,17 +16,17 @@ namespace screens {
 namespace {
 
 // Front to back; none of them overlap.
-constexpr LabelDesign kLabel1{u"クワンテラ", 36, 700, true, true, kGreen, kWhite};
-constexpr LabelDesign kLabel2{u"＠Velkaro presents", 9, 400, false, false, kYellow, kBlack};
-constexpr LabelDesign kLabel3{u"↑クリックしてください↑", 14.25f, 700, false, false, kGreen, kWhite};
+constexpr platform::LabelStyle kLabel1{kDesignFace, 36, 700, true, true, kGreen, kWhite};
+constexpr platform::LabelStyle kLabel2{kDesignFace, 9, 400, false, false, kYellow, kBlack};
+constexpr platform::LabelStyle kLabel3{kDesignFace, 14.25f, 700, false, false, kGreen, kWhite};
 
 } // namespace
 
 Form1::Form1(platform::FormInstance<Form2>& play)
     : platform::Window(u"Form2", {4320, 3870, 6690, 5355}, kCyan)
-    , Label1(kLabel1.create(*this, {480, 2640, 5775, 735}))
-    , Label2(kLabel2.create(*this, {4800, 5040, 1815, 255}))
-    , Label3(kLabel3.create(*this, {1920, 3600, 3135, 375}))
+    , Label1(new platform::Label(*this, {480, 2640, 5775, 735}, u"クワンテラ", kLabel1))
+    , Label2(new platform::Label(*this, {4800, 5040, 1815, 255}, u"＠Velkaro presents", kLabel2))
+    , Label3(new platform::Label(*this, {1920, 3600, 3135, 375}, u"↑クリックしてください↑", kLabel3))
     , play_(play)
 {
     setPicture(assets::picture(assets::PictureId::Title, devicePixelRatioF()));

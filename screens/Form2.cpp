@@ -3,14 +3,12 @@
 
 #include "Form2.h"
 
-#include "DesignColours.h"
+#include "DesignStyle.h"
 #include "Form3.h"
-#include "LabelDesign.h"
 
 #include "assets/Pictures.h"
 #include "core/Level.h"
 #include "core/Rules.h"
-#include "platform/Announce.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageBox.h"
 #include "platform/Label.h"
@@ -50,8 +48,8 @@ Form2::Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random
     , sound_(sound)
 {
     // All bold, in the toolkit's label colours but for the rules' back.
-    const auto label = [this](std::u16string_view caption, core::TwipRect place) {
-        return LabelDesign{caption, 18, kBold}.create(*this, place);
+    const auto label = [this](const std::u16string& caption, core::TwipRect place) {
+        return new platform::Label(*this, place, caption, {kDesignFace, 18, kBold});
     };
     // No picture until its first turn in play.
     const auto slot = [this](int lane) {
@@ -63,8 +61,8 @@ Form2::Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random
     // Front to back: each control is drawn under those made before it. The
     // playfield's boxes are the rules' own, so the drawn wagon and slots are where
     // the catch test looks; the captions that change start as the Play state's.
-    Label7 = LabelDesign{kRulesText, 12, kBold, false, false, std::nullopt, kWhite}.create(
-        *this, {7680, 5400, 2535, 2535});
+    Label7 = new platform::Label(
+        *this, {7680, 5400, 2535, 2535}, kRulesText, {kDesignFace, 12, kBold, false, false, std::nullopt, kWhite});
     fruit[5] = slot(5);
     fruit[4] = slot(4);
     furutu1[5] = bank(5, 4920);
@@ -161,7 +159,7 @@ void Form2::announce(const core::TickOutcome& outcome)
     if (outcome.levelChanged)
         changes += (changes.empty() ? u"" : u"、") + Label1->caption() + u" " + state.levelText;
     if (!changes.empty())
-        platform::announce(*Label4, changes);
+        Label4->announce(changes);
 }
 
 } // namespace screens

@@ -3,8 +3,7 @@
 
 #include "Form3.h"
 
-#include "DesignColours.h"
-#include "LabelDesign.h"
+#include "DesignStyle.h"
 
 #include "assets/Pictures.h"
 #include "platform/ImageBox.h"
@@ -16,7 +15,7 @@ namespace screens {
 
 namespace {
 
-constexpr LabelDesign kGameOver{u"GAME OVER", 36, 400, false, false, kRed, std::nullopt, true};
+constexpr platform::LabelStyle kGameOver{kDesignFace, 36, 400, false, false, kRed, std::nullopt, true};
 
 } // namespace
 
@@ -26,7 +25,7 @@ constexpr LabelDesign kGameOver{u"GAME OVER", 36, 400, false, false, kRed, std::
 Form3::Form3()
     : platform::Window(u"Form3", {4500, 4065, 6585, 4500}, std::nullopt)
     , Command2(new platform::PushButton(*this, {2760, 2520, 975, 1455}, u"おわる"))
-    , Label1(kGameOver.create(*this, {1200, 600, 4335, 735}))
+    , Label1(new platform::Label(*this, {1200, 600, 4335, 735}, u"GAME OVER", kGameOver))
     , Image1(assets::imageBox(*this, {0, 0, 6750, 6000}, assets::PictureId::GameOver))
 {
     Command2->onClick = [this] { Command2_Click(); };

@@ -4,8 +4,8 @@
 // window, as Qt's own widgets give them.
 #include "PlatformTest.h"
 
-#include "platform/FontStyle.h"
 #include "platform/Label.h"
+#include "platform/LabelStyle.h"
 #include "platform/PushButton.h"
 
 #include <QAccessible>
@@ -26,7 +26,7 @@ protected:
 TEST_F(AccessibilityTest, ALabelIsStaticTextNamedByItsCurrentCaption)
 {
     auto* window = new TestWindow();
-    auto* label = new platform::Label(*window, {0, 0, 1695, 495}, u"\uFF10", platform::FontStyle{});
+    auto* label = new platform::Label(*window, {0, 0, 1695, 495}, u"\uFF10", platform::LabelStyle{});
     window->present();
 
     EXPECT_EQ(role(label), QAccessible::StaticText);
@@ -41,7 +41,7 @@ TEST_F(AccessibilityTest, ALabelIsStaticTextNamedByItsCurrentCaption)
 TEST_F(AccessibilityTest, TheWindowIsAWindowNamedByItsCaptionHoldingItsControls)
 {
     auto* window = new TestWindow();
-    auto* label = new platform::Label(*window, {1200, 600, 4335, 735}, u"GAME OVER", platform::FontStyle{});
+    auto* label = new platform::Label(*window, {1200, 600, 4335, 735}, u"GAME OVER", platform::LabelStyle{});
     auto* button = new platform::PushButton(*window, {2760, 2520, 975, 1455}, u"おわる");
     window->present();
 

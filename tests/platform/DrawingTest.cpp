@@ -12,6 +12,8 @@
 
 #include <QPalette>
 
+#include <optional>
+
 namespace {
 
 using platform::toTwips;
@@ -31,9 +33,9 @@ core::TwipRect pixels(int left, int top, int width, int height)
     return {toTwips(left), toTwips(top), toTwips(width), toTwips(height)};
 }
 
-platform::FontStyle plainFont()
+platform::LabelStyle plainFont(std::optional<platform::Colour> back = std::nullopt)
 {
-    return platform::FontStyle{u"ＭＳ Ｐゴシック", 9, 400, false, false};
+    return platform::LabelStyle{u"ＭＳ Ｐゴシック", 9, 400, false, false, std::nullopt, back};
 }
 
 class DrawingTest : public PlatformTest {
@@ -114,14 +116,11 @@ TEST_F(DrawingTest, TransparentPixelsShowWhatLiesBehindAtAnyScale)
 TEST_F(DrawingTest, EarlierControlsAreDrawnOverLaterOnes)
 {
     auto* window = new TestWindow(pixels(100, 100, 60, 40), kBack);
-    auto* front = new platform::Label(*window, pixels(2, 2, 10, 8), u"", plainFont());
-    front->setBackColour(0x0000FFFF);
+    new platform::Label(*window, pixels(2, 2, 10, 8), u"", plainFont(0x0000FFFF));
     new platform::ImageBox(*window, pixels(8, 2, 10, 8), true, testpictures::solid(2, 2, kBlue));
-    auto* back = new platform::Label(*window, pixels(14, 2, 10, 8), u"", plainFont());
-    back->setBackColour(0x000000FF);
+    new platform::Label(*window, pixels(14, 2, 10, 8), u"", plainFont(0x000000FF));
     new platform::ImageBox(*window, pixels(30, 20, 10, 10), true); // no picture: draws nothing
-    auto* under = new platform::Label(*window, pixels(30, 20, 10, 10), u"", plainFont());
-    under->setBackColour(0x000000FF);
+    new platform::Label(*window, pixels(30, 20, 10, 10), u"", plainFont(0x000000FF));
     window->present();
 
     const QImage client = drawn(*window);
@@ -137,8 +136,7 @@ TEST_F(DrawingTest, ControlsAreDrawnOverTheWindowPicture)
     auto* window = new TestWindow(pixels(100, 100, 40, 30), kBack);
     window->setPicture(testpictures::solid(40, 30, kPictureRed));
     new platform::ImageBox(*window, pixels(2, 2, 10, 10), true, testpictures::solid(1, 1, kBlue));
-    auto* label = new platform::Label(*window, pixels(20, 2, 10, 10), u"", plainFont());
-    label->setBackColour(0x0000FFFF);
+    new platform::Label(*window, pixels(20, 2, 10, 10), u"", plainFont(0x0000FFFF));
     window->present();
 
     const QImage client = drawn(*window);
@@ -162,11 +160,10 @@ TEST_F(DrawingTest, PushButtonIsOverLabelsAndBoxesCreatedAfterIt)
 TEST_F(DrawingTest, LabelFillsItsBoxWithItsBackColourUnlessTransparent)
 {
     auto* window = new TestWindow(pixels(100, 100, 60, 40), kBack);
-    auto* opaque = new platform::Label(*window, pixels(2, 2, 20, 10), u"", plainFont());
-    opaque->setBackColour(0x0000FFFF);
-    auto* transparent = new platform::Label(*window, pixels(30, 2, 20, 10), u"", plainFont());
-    transparent->setBackColour(0x0000FFFF);
-    transparent->setTransparent(true);
+    new platform::Label(*window, pixels(2, 2, 20, 10), u"", plainFont(0x0000FFFF));
+    platform::LabelStyle transparent = plainFont(0x0000FFFF);
+    transparent.transparent = true;
+    new platform::Label(*window, pixels(30, 2, 20, 10), u"", transparent);
     new platform::ImageBox(*window, pixels(30, 2, 20, 10), true, testpictures::solid(1, 1, kBlue));
     window->present();
 
@@ -191,10 +188,8 @@ TEST_F(DrawingTest, LabelWithoutColoursTakesTheToolkitLabelColoursNotTheWindows)
 TEST_F(DrawingTest, LabelCaptionIsDrawnInItsForeColourAndClippedToItsBox)
 {
     auto* window = new TestWindow(pixels(100, 100, 80, 60), kBack);
-    auto* label = new platform::Label(*window, pixels(5, 5, 40, 30), u"MMMMMMMMMMMM MMMMMMMMMM",
-        platform::FontStyle{u"ＭＳ Ｐゴシック", 36, 700, false, false});
-    label->setForeColour(0x00FF0000);
-    label->setBackColour(0x00FFFFFF);
+    new platform::Label(*window, pixels(5, 5, 40, 30), u"MMMMMMMMMMMM MMMMMMMMMM",
+        platform::LabelStyle{u"ＭＳ Ｐゴシック", 36, 700, false, false, 0x00FF0000, 0x00FFFFFF});
     window->present();
 
     const QImage client = drawn(*window);

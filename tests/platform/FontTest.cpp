@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velkaro
 // SPDX-License-Identifier: MIT
 // Fonts: the design's face or its Japanese stand-in, and the sizes and styles asked.
-#include "platform/FontStyle.h"
+#include "platform/LabelStyle.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -14,9 +14,9 @@ namespace {
 
 const std::u16string kDesignFace = u"ＭＳ Ｐゴシック";
 
-platform::FontStyle designFont(float points, int weight)
+platform::LabelStyle designFont(float points, int weight)
 {
-    return platform::FontStyle{kDesignFace, points, weight, false, false};
+    return platform::LabelStyle{kDesignFace, points, weight, false, false};
 }
 
 TEST(FontTest, DesignFaceOrItsStandInShowsJapaneseAndLatin)
@@ -35,7 +35,7 @@ TEST(FontTest, DesignFaceOrItsStandInShowsJapaneseAndLatin)
 
 TEST(FontTest, SizeWeightAndStyleAreKept)
 {
-    platform::FontStyle style = designFont(14.25f, 700);
+    platform::LabelStyle style = designFont(14.25f, 700);
     style.italic = true;
     style.underline = true;
     const QFont font = platform::toQFont(style);
@@ -53,7 +53,7 @@ TEST(FontTest, SizeWeightAndStyleAreKept)
 
 TEST(FontTest, FaceWithoutANameIsTheToolkitFontWithJapaneseBehindIt)
 {
-    const QFont font = platform::toQFont(platform::FontStyle{});
+    const QFont font = platform::toQFont(platform::LabelStyle{});
     EXPECT_EQ(font.families().front(), QGuiApplication::font().family());
     EXPECT_TRUE(font.families().contains(QStringLiteral("IPAPGothic")));
 }

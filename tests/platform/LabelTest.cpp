@@ -14,9 +14,9 @@ namespace {
 constexpr platform::Colour kWhite = 0x00FFFFFF;
 const QColor kWhiteQt(Qt::white);
 
-platform::FontStyle designFont(float points)
+platform::LabelStyle designFont(float points)
 {
-    return platform::FontStyle{u"ＭＳ Ｐゴシック", points, 700, false, false};
+    return platform::LabelStyle{u"ＭＳ Ｐゴシック", points, 700, false, false, std::nullopt, kWhite};
 }
 
 class LabelTest : public PlatformTest {
@@ -26,7 +26,6 @@ protected:
     {
         auto* created = new platform::Label(
             *window, {0, 0, platform::toTwips(width), platform::toTwips(height)}, caption, designFont(points));
-        created->setBackColour(kWhite);
         return created;
     }
 

@@ -8,9 +8,9 @@
 
 #include "assets/Pictures.h"
 #include "core/Geometry.h"
-#include "platform/FontStyle.h"
 #include "platform/ImageBox.h"
 #include "platform/Label.h"
+#include "platform/LabelStyle.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "platform/Window.h"
@@ -151,10 +151,8 @@ TEST_P(ScaledCaption, BoldIsAsHeavyAsAtScaleOne)
 {
     platform::Window window(u"w", {1500, 1500, 9000, 1500}, 0x00FFFFFF);
     const auto label = [&](int weight) {
-        auto* made = new platform::Label(window, {0, 0, 9000, 1500}, u"只今のLv得点プレーヤー",
-            platform::FontStyle{u"ＭＳ Ｐゴシック", GetParam(), weight, false, false});
-        made->setBackColour(0x00FFFFFF);
-        return made;
+        return new platform::Label(window, {0, 0, 9000, 1500}, u"只今のLv得点プレーヤー",
+            platform::LabelStyle{u"ＭＳ Ｐゴシック", GetParam(), weight, false, false, std::nullopt, 0x00FFFFFF});
     };
     platform::Label* regular = label(400);
     platform::Label* bold = label(700);
@@ -173,9 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScaledCaption, testing::Values(18.0f, 36.0f),
 TEST_F(ScaledScreen, ALargeBoldItalicCaptionIsSlantedAsAtScaleOne)
 {
     platform::Window window(u"w", {1500, 1500, 9000, 1500}, 0x00FFFFFF);
-    auto* label = new platform::Label(
-        window, {0, 0, 9000, 1500}, u"IIII", platform::FontStyle{u"ＭＳ Ｐゴシック", 36, 700, true, false});
-    label->setBackColour(0x00FFFFFF);
+    auto* label = new platform::Label(window, {0, 0, 9000, 1500}, u"IIII",
+        platform::LabelStyle{u"ＭＳ Ｐゴシック", 36, 700, true, false, std::nullopt, 0x00FFFFFF});
     const QImage image = label->grab().toImage();
     const auto firstInk = [&](int y) {
         for (int x = 0; x < image.width(); ++x)

@@ -5,7 +5,13 @@
 
 #include "platform/Colour.h"
 
+#include <string_view>
+
 namespace screens {
+
+// The face every label asks for, a Shift-JIS one: where it is absent the platform
+// stands in a face that can show Japanese.
+inline constexpr std::u16string_view kDesignFace = u"ＭＳ Ｐゴシック";
 
 // The colours the windows name, as 0x00BBGGRR.
 inline constexpr platform::Colour kBlack = 0x00000000;

@@ -3,26 +3,32 @@
 
 #pragma once
 
+#include "Colour.h"
+
 #include <QFont>
 
-#include <string>
+#include <optional>
+#include <string_view>
 
 namespace platform {
 
-// A font as the screens describe it. Every face the screens name is Japanese, so the
-// stand-ins are Japanese faces (see toQFont).
-struct FontStyle {
-    std::u16string face;
+// How a label looks, as the screens describe it. Every face the screens name is
+// Japanese, so the stand-ins are Japanese faces (see toQFont).
+struct LabelStyle {
+    std::u16string_view face; // none: the toolkit's face
     float points = 9;
     int weight = 400; // 400 regular, 700 bold
     bool italic = false;
     bool underline = false;
+    std::optional<Colour> fore = std::nullopt; // none: the toolkit's label colours
+    std::optional<Colour> back = std::nullopt;
+    bool transparent = false; // no back fill: what lies behind shows
 };
 
 // The face asked for by name; where it is absent, IPAPGothic stands in; emoji come
 // from the colour emoji face where it is installed, and the font system's fallback
 // shows any other character none of them has.
-QFont toQFont(const FontStyle& style);
+QFont toQFont(const LabelStyle& style);
 
 // Puts the stand-in and the emoji face behind the toolkit's default font too, so the Japanese of the
 // dialogs and the push button comes from the face the labels already use, not from

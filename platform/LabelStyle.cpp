@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Velkaro
 // SPDX-License-Identifier: MIT
 
-#include "FontStyle.h"
+#include "LabelStyle.h"
 
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
-
-#include <algorithm>
+#include <QStringView>
 
 namespace platform {
 
@@ -18,9 +17,6 @@ namespace {
 // missing, the font system's own fallback finds a face for each Japanese character;
 // no list of installed faces is built, which would read every font on the machine.
 const QString kStandInFace = QStringLiteral("IPAPGothic");
-
-constexpr int kMinWeight = 1;
-constexpr int kMaxWeight = 1000;
 
 // The font system's fallback takes the first face it finds with a character, for
 // many emoji a black and white one (DejaVu Sans); named here, the colour face comes
@@ -38,12 +34,12 @@ QStringList withStandIn(const QString& face)
 
 } // namespace
 
-QFont toQFont(const FontStyle& style)
+QFont toQFont(const LabelStyle& style)
 {
     QFont font = QGuiApplication::font();
-    font.setFamilies(withStandIn(style.face.empty() ? font.family() : QString::fromStdU16String(style.face)));
+    font.setFamilies(withStandIn(style.face.empty() ? font.family() : QStringView(style.face).toString()));
     font.setPointSizeF(static_cast<qreal>(style.points));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(style.weight, kMinWeight, kMaxWeight)));
+    font.setWeight(static_cast<QFont::Weight>(style.weight));
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
     return font;
