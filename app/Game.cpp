@@ -4,8 +4,8 @@
 #include "Game.h"
 
 #include "ScreenReader.h"
-#include "ToolkitSetUp.h"
 
+#include "platform/LabelStyle.h"
 #include "platform/Window.h"
 #include "screens/Form1.h"
 #include "screens/Form2.h"
@@ -69,7 +69,7 @@ Game::Game(const Options& options)
     QApplication::setApplicationName(QString::fromLatin1(programName));
     // The desktop entry's id lets the desktop match the windows to the menu entry.
     QApplication::setDesktopFileName(QStringLiteral(KUWANTERA_APP_ID));
-    setUpToolkit();
+    platform::useStandInBehindDefaultFont();
     if (options.sound) {
         sound_ = std::make_unique<sound::Sound>(byEar_ ? sound::Sound::Mode::ByEar : sound::Sound::Mode::Cues);
         forms_.sound = sound_.get();

@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "ClockSeededRandom.h"
 #include "FirstPaint.h"
 #include "Options.h"
 #include "ToolkitTranslation.h"
 
 #include "gamepad/Gamepad.h"
-#include "platform/ClockSeededRandom.h"
 #include "platform/Program.h"
 #include "screens/Forms.h"
 #include "sound/Sound.h"
@@ -45,7 +45,7 @@ private:
     FirstPaint firstPaint_;
     std::unique_ptr<sound::Sound> sound_; // before the windows, which it outlives
     platform::Program program_;
-    platform::ClockSeededRandom random_;
+    ClockSeededRandom random_;
     screens::Forms forms_;
     gamepad::Gamepad gamepad_;
     bool byEar_;

@@ -12,16 +12,9 @@ namespace app {
 ToolkitTranslation::ToolkitTranslation(const QLocale& language)
 {
     // Tries each of the language's names in turn (ja_JP, then ja).
-    loaded_ = translator_.load(
-        language, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (loaded_)
-        QCoreApplication::installTranslator(&translator_);
-}
-
-ToolkitTranslation::~ToolkitTranslation()
-{
-    if (loaded_)
-        QCoreApplication::removeTranslator(&translator_);
+    if (load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(this);
 }
 
 } // namespace app

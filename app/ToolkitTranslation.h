@@ -12,17 +12,11 @@ namespace app {
 // and Cancel) and the like, from Qt's translations where the system installs them
 // (Debian's qt6-translations-l10n). The program's own prompts, titles and captions
 // are the design's texts in every language. Installed for the application while it
-// exists; without a translation for the language, Qt's English stays.
-class ToolkitTranslation {
+// exists (QTranslator uninstalls itself when destroyed); without a translation for
+// the language, Qt's English stays.
+class ToolkitTranslation : public QTranslator {
 public:
     explicit ToolkitTranslation(const QLocale& language);
-    ~ToolkitTranslation();
-    ToolkitTranslation(const ToolkitTranslation&) = delete;
-    ToolkitTranslation& operator=(const ToolkitTranslation&) = delete;
-
-private:
-    QTranslator translator_;
-    bool loaded_ = false;
 };
 
 } // namespace app

@@ -13,10 +13,10 @@
 #include "ProcessFigures.h"
 #include "UdevDatabase.h"
 
-#include "app/ToolkitSetUp.h"
 #include "core/PlayState.h"
 #include "gamepad/Gamepad.h"
 #include "gamepad/PadProbe.h"
+#include "platform/LabelStyle.h"
 #include "platform/PushButton.h"
 #include "platform/Timer.h"
 #include "screens/Form2.h"
@@ -404,7 +404,7 @@ int main(int argc, char** argv)
     const auto number = [&](int fallback) { return argc > 2 ? std::atoi(argv[2]) : fallback; };
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    app::setUpToolkit();
+    platform::useStandInBehindDefaultFont();
     if (mode == "paint")
         return paint(number(5000), argc > 3 && std::string(argv[3]) == "by-ear");
     if (mode == "timing")

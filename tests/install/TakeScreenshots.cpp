@@ -4,8 +4,8 @@
 // scripted game with a fixed player name and fixed picks, so every run shows the same
 // scene. Writes title.png, start-question.png, name-entry.png, play.png and
 // game-over.png into the directory given as the only argument.
-#include "app/ToolkitSetUp.h"
 #include "platform/Label.h"
+#include "platform/LabelStyle.h"
 #include "platform/Program.h"
 #include "platform/Timer.h"
 #include "screens/Form1.h"
@@ -62,7 +62,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    app::setUpToolkit();
+    platform::useStandInBehindDefaultFont();
     if (argc != 2) {
         std::fprintf(stderr, "usage: take_screenshots <output directory>\n");
         return 2;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Entry point of every GUI test binary: Qt's offscreen platform, whatever the
 // environment says, so the tests need no display.
-#include "app/ToolkitSetUp.h"
+#include "platform/LabelStyle.h"
 
 #include <QApplication>
 
@@ -33,6 +33,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     defaultHandler = qInstallMessageHandler(filterMessages);
     QApplication app(argc, argv);
-    app::setUpToolkit();
+    platform::useStandInBehindDefaultFont();
     return RUN_ALL_TESTS();
 }

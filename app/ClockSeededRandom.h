@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <random>
 
-namespace platform {
+namespace app {
 
 // The program's generator: seeded from the clock by the game start.
 class ClockSeededRandom : public core::RandomSource {
@@ -20,4 +20,4 @@ private:
     std::mt19937_64 engine_{0};
 };
 
-} // namespace platform
+} // namespace app

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-namespace platform {
+namespace app {
 
 void ClockSeededRandom::seedFromClock()
 {
@@ -18,4 +18,4 @@ double ClockSeededRandom::next()
     return core::unitInterval(engine_());
 }
 
-} // namespace platform
+} // namespace app
