@@ -31,14 +31,7 @@ constexpr std::array<PictureId, 6> kSpritePictures{
 
 const PictureBinding& binding(PictureId id)
 {
-    const auto row = std::find_if(
-        kPictureTable.begin(), kPictureTable.end(), [id](const PictureBinding& row) { return row.id == id; });
-    return *row;
-}
-
-const char* resourcePath(PictureId id)
-{
-    return binding(id).resource;
+    return *std::ranges::find(kPictureTable, id, &PictureBinding::id);
 }
 
 platform::Picture picture(PictureId id, qreal devicePixelRatio)

@@ -55,9 +55,6 @@ inline constexpr std::array<PictureBinding, 10> kPictureTable{{
 // The table's row of a picture.
 const PictureBinding& binding(PictureId id);
 
-// The resource path of a picture, e.g. ":/pictures/apple.gif".
-const char* resourcePath(PictureId id);
-
 // The picture `id`, decoded from the art that suits a screen of `devicePixelRatio`
 // (the screen its window opens on): twice the pixels from 1.5 device pixels to a
 // logical one. Only that art is decoded; a window moved later to a screen of

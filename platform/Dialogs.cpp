@@ -22,7 +22,6 @@
 #include <QString>
 #include <QWindow>
 
-#include <algorithm>
 #include <limits>
 
 namespace platform {
@@ -49,30 +48,27 @@ void keepTitleWhole(QDialog& box)
     box.setMinimumWidth(width);
 }
 
-// Without a window manager nothing activates a new dialog: do it once its loop runs,
-// so keyboard answers reach it.
-void activateWhenShown(QDialog& dialog)
+// A new box titled `title`, on the heap: a box owned by a window goes when that
+// window is destroyed. Its owner gets a native window of its own, so the box can be
+// marked transient for it even before that window first shows. Without a window
+// manager nothing activates a new box: done once its loop runs, so keyboard answers
+// reach it.
+template <class Box> QPointer<Box> newBox(Window* owner, const std::u16string& title)
 {
-    dialog.setWindowModality(Qt::ApplicationModal);
+    if (owner != nullptr)
+        owner->winId();
+    QPointer<Box> box = new Box(owner);
+    box->setWindowTitle(QString::fromStdU16String(title));
+    box->setWindowModality(Qt::ApplicationModal);
     QMetaObject::invokeMethod(
-        &dialog,
-        [&dialog] {
-            keepTitleWhole(dialog);
-            dialog.raise();
-            dialog.activateWindow();
+        box.data(),
+        [dialog = box.data()] {
+            keepTitleWhole(*dialog);
+            dialog->raise();
+            dialog->activateWindow();
         },
         Qt::QueuedConnection);
-}
-
-// The box's parent: the asking window with a native window of its own, so the box
-// can be marked transient for it even before that window first shows.
-QWidget* parentFor(Window* owner)
-{
-    if (owner == nullptr)
-        return nullptr;
-    if (!owner->testAttribute(Qt::WA_WState_Created))
-        owner->winId();
-    return owner;
+    return box;
 }
 
 } // namespace
@@ -82,16 +78,13 @@ int msgBox(const std::u16string& prompt, const std::u16string& title, Window* ow
 {
     if (Program::ended())
         return kNo;
-    // On the heap: a box owned by a window goes when that window is destroyed.
-    QPointer<QMessageBox> box = new QMessageBox(parentFor(owner));
+    QPointer<QMessageBox> box = newBox<QMessageBox>(owner, title);
     const auto deleteBox = qScopeGuard([&box] { delete box.data(); });
-    box->setWindowTitle(QString::fromStdU16String(title));
     box->setTextFormat(Qt::PlainText);
     box->setText(QString::fromStdU16String(prompt));
     QPushButton* yes = box->addButton(QMessageBox::Yes);
     box->addButton(QMessageBox::No);
     box->setDefaultButton(yes);
-    activateWhenShown(*box);
     box->exec();
     // The program's end hides the box with no button clicked: that answers No.
     return box && box->clickedButton() == yes ? kYes : kNo;
@@ -101,17 +94,15 @@ std::u16string inputBox(const std::u16string& prompt, const std::u16string& titl
 {
     if (Program::ended())
         return {};
-    QPointer<QInputDialog> dialog = new QInputDialog(parentFor(owner));
+    QPointer<QInputDialog> dialog = newBox<QInputDialog>(owner, title);
     const auto deleteDialog = qScopeGuard([&dialog] { delete dialog.data(); });
     dialog->setInputMode(QInputDialog::TextInput); // makes the line edit found below
-    dialog->setWindowTitle(QString::fromStdU16String(title));
     dialog->setLabelText(QString::fromStdU16String(prompt));
     if (auto* label = dialog->findChild<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     // The name is taken as typed, however long.
     if (auto* edit = dialog->findChild<QLineEdit*>())
         edit->setMaxLength(std::numeric_limits<int>::max());
-    activateWhenShown(*dialog);
     // The program's end hides the box unaccepted: that answers the empty text.
     if (dialog->exec() != QDialog::Accepted || !dialog)
         return {};

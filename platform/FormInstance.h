@@ -21,11 +21,7 @@ namespace platform {
 // nothing of what the window is created from.
 template <class W> class FormInstance {
 public:
-    FormInstance()
-        : create_([] { return new W(); })
-    {
-    }
-    explicit FormInstance(std::function<W*()> create)
+    explicit FormInstance(std::function<W*()> create = [] { return new W(); })
         : create_(std::move(create))
     {
     }

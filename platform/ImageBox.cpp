@@ -18,9 +18,8 @@ ImageBox::ImageBox(Window& owner, core::TwipRect place, bool stretch, Picture pi
     , stretch_(stretch)
     , picture_(std::move(picture))
 {
-    // Nothing but the picture's opaque pixels is painted: what lies behind shows.
-    setAutoFillBackground(false);
-    setFocusPolicy(Qt::NoFocus);
+    // Like any QWidget, it fills no background and takes no focus: only the picture's
+    // opaque pixels are painted, what lies behind shows.
     applyGeometry();
     // Created front to back: each box goes under the controls made before it.
     lower();
@@ -35,11 +34,6 @@ void ImageBox::setPicture(const Picture& picture)
     if (!stretch_)
         applyGeometry();
     update();
-}
-
-QSize ImageBox::shownSize() const
-{
-    return stretch_ ? size() : picture_.size();
 }
 
 void ImageBox::setShown(bool shown)
@@ -58,8 +52,8 @@ void ImageBox::applyGeometry()
 {
     // Not stretched, the box takes the picture's own size.
     if (!stretch_ && !picture_.isNull()) {
-        place_.width = toTwips(picture_.width());
-        place_.height = toTwips(picture_.height());
+        place_.width = toTwips(picture_.size().width());
+        place_.height = toTwips(picture_.size().height());
     }
     setGeometry(toPixels(place_));
 }
@@ -68,7 +62,7 @@ void ImageBox::paintEvent(QPaintEvent* /*event*/)
 {
     // Stretched to the box, or at the picture's own size.
     QPainter painter(this);
-    picture_.draw(painter, shownSize());
+    picture_.draw(painter, stretch_ ? size() : picture_.size());
 }
 
 } // namespace platform

@@ -42,7 +42,6 @@ protected:
 
 private:
     void applyGeometry();
-    QSize shownSize() const; // logical pixels
 
     core::TwipRect place_;
     bool stretch_;

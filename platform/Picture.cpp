@@ -17,11 +17,6 @@ Picture Picture::fromResource(const char* resourcePath, qreal artScale)
     return Picture(std::move(pixmap));
 }
 
-Picture Picture::fromPixmap(const QPixmap& pixmap)
-{
-    return Picture(pixmap);
-}
-
 QPixmap Picture::forDevice(QSize logicalSize, qreal devicePixelRatio) const
 {
     const QSize deviceSize = (QSizeF(logicalSize) * devicePixelRatio).toSize();

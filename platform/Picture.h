@@ -24,12 +24,14 @@ public:
     // drawn with `artScale` pixels to a logical pixel. Decoded once, when the window
     // that shows it is created; transparency arrives as alpha.
     static Picture fromResource(const char* resourcePath, qreal artScale = 1);
-    static Picture fromPixmap(const QPixmap& pixmap);
+    // Shares the pixmap's pixels, at its device pixel ratio.
+    explicit Picture(QPixmap pixmap)
+        : pixmap_(std::move(pixmap))
+    {
+    }
 
     bool isNull() const { return pixmap_.isNull(); }
-    QSize size() const { return pixmap_.deviceIndependentSize().toSize(); }
-    int width() const { return size().width(); }   // logical pixels
-    int height() const { return size().height(); } // logical pixels
+    QSize size() const { return pixmap_.deviceIndependentSize().toSize(); } // logical pixels
     const QPixmap& pixmap() const { return pixmap_; }
 
     // Draws the picture at `logicalSize` from the painter's top-left: the decoded
@@ -44,10 +46,6 @@ public:
     bool sharesPixelsWith(const Picture& other) const { return pixmap_.cacheKey() == other.pixmap_.cacheKey(); }
 
 private:
-    explicit Picture(QPixmap pixmap)
-        : pixmap_(std::move(pixmap))
-    {
-    }
     QPixmap forDevice(QSize logicalSize, qreal devicePixelRatio) const;
 
     QPixmap pixmap_;

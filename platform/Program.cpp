@@ -15,7 +15,6 @@ namespace {
 
 bool endedFlag = false;
 bool loopRunning = false;
-const Program* current = nullptr;
 
 // Every window of the program that still exists (a box is its asker's to delete);
 // no event handler of theirs is on the stack when this runs. Held by guarded
@@ -36,8 +35,6 @@ void destroyWindows()
 
 Program::Program()
 {
-    Q_ASSERT(current == nullptr);
-    current = this;
     endedFlag = false;
     QApplication::setQuitOnLastWindowClosed(true);
 }
@@ -45,7 +42,6 @@ Program::Program()
 Program::~Program()
 {
     destroyWindows();
-    current = nullptr;
 }
 
 int Program::run()

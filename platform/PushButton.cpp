@@ -15,7 +15,6 @@ namespace platform {
 PushButton::PushButton(QWidget& owner, core::TwipRect place, const std::u16string& caption)
     : QPushButton(QString::fromStdU16String(caption), &owner)
 {
-    setFocusPolicy(Qt::StrongFocus);
     setGeometry(toPixels(place));
     connect(this, &QPushButton::clicked, this, [this] { Program::dispatch(onClick); });
     // Push buttons are drawn over every label and image box.

@@ -6,8 +6,6 @@
 #include "Program.h"
 #include "Window.h"
 
-#include <QEvent>
-
 namespace platform {
 
 Timer::Timer(Window& owner, int intervalMs, bool enabled)
@@ -18,14 +16,6 @@ Timer::Timer(Window& owner, int intervalMs, bool enabled)
     connect(&timer_, &QTimer::timeout, this, [this] { Program::dispatch(onTick); });
     if (enabled)
         timer_.start();
-    owner.installEventFilter(this);
-}
-
-bool Timer::eventFilter(QObject* /*watched*/, QEvent* event)
-{
-    if (event->type() == QEvent::Close)
-        timer_.stop();
-    return false;
 }
 
 void Timer::setInterval(int intervalMs)

@@ -14,8 +14,7 @@ class Window;
 
 // A periodic tick owned by a window: about every interval while enabled, from its
 // creation if it starts enabled. Precise to the millisecond, so 30 ms stays 30 ms.
-// It stops itself when its window is closed through the frame: no tick may run
-// between the close and the window's deferred deletion.
+// Its window stops it when closed through the frame.
 class Timer : public QObject {
 public:
     Timer(Window& owner, int intervalMs, bool enabled);
@@ -28,9 +27,6 @@ public:
 
     // The tick event.
     Handler onTick;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTimer timer_{this};

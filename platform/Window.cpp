@@ -10,12 +10,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QString>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -33,15 +33,8 @@ constexpr std::array<std::pair<int, std::int16_t>, 6> kKeyCodes{
 
 std::int16_t keyCode(const QKeyEvent& event)
 {
-    const auto* row = std::find_if(
-        kKeyCodes.begin(), kKeyCodes.end(), [&event](const auto& key) { return key.first == event.key(); });
+    const auto* row = std::ranges::find(kKeyCodes, event.key(), &std::pair<int, std::int16_t>::first);
     return row != kKeyCodes.end() ? row->second : std::int16_t{0};
-}
-
-std::int16_t shiftState(Qt::KeyboardModifiers modifiers)
-{
-    return static_cast<std::int16_t>((modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0)
-        | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0));
 }
 
 // Qt's own factory makes a top-level QWidget a client area; as a window it reaches
@@ -58,11 +51,7 @@ Window::Window(const std::u16string& caption, core::TwipRect clientPlace, std::o
     : QWidget(nullptr, Qt::Window)
     , lastClientHeight_(toPixels(clientPlace.height))
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(&accessibleWindow);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(&accessibleWindow), true);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromStdU16String(caption));
     if (backColour) {
@@ -81,26 +70,12 @@ void Window::setPicture(const Picture& picture)
     update();
 }
 
-float Window::clientHeight() const
-{
-    return toTwips(lastClientHeight_);
-}
-
-float Window::clientWidth() const
-{
-    return toTwips(width());
-}
-
-void Window::takeKeys(std::initializer_list<std::int16_t> keyCodes)
-{
-    keys_.insert(keys_.end(), keyCodes);
-}
-
 void Window::keepAbove(Window& owner)
 {
     winId();
     owner.winId();
     windowHandle()->setTransientParent(owner.windowHandle());
+    owner.above_ = this;
 }
 
 void Window::present()
@@ -108,13 +83,7 @@ void Window::present()
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
-    QWidget* front = this;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (dynamic_cast<Window*>(window) != nullptr && window->isVisible()
-            && window->windowHandle()->transientParent() == windowHandle())
-            front = window;
-    }
+    QWidget* front = above_ && above_->isVisible() ? above_.data() : this;
     front->raise();
     // Without a window manager nothing else activates it; Qt then gives the keyboard
     // to its first control that takes it.
@@ -131,11 +100,13 @@ void Window::paintEvent(QPaintEvent* /*event*/)
 void Window::keyPressEvent(QKeyEvent* event)
 {
     const std::int16_t code = keyCode(*event);
-    if (code == 0 || std::find(keys_.begin(), keys_.end(), code) == keys_.end()) {
+    if (code == 0 || std::ranges::find(keys_, code) == keys_.end()) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const std::int16_t shift = shiftState(event->modifiers());
+    // Qt's Shift, Control and Alt flags are three bits in a row, in the order of the
+    // design's shift state (1 shift, 2 control, 4 alt).
+    const auto shift = static_cast<std::int16_t>((event->modifiers().toInt() >> 25) & 7);
     Program::dispatch([this, code, shift] {
         if (onKeyDown)
             onKeyDown(code, shift);
@@ -144,12 +115,12 @@ void Window::keyPressEvent(QKeyEvent* event)
 
 void Window::closeEvent(QCloseEvent* event)
 {
-    // Qt takes the windows kept above a window down with it: they stay open.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->windowHandle() != nullptr && window->windowHandle()->transientParent() == windowHandle())
-            window->windowHandle()->setTransientParent(nullptr);
-    }
+    // Qt takes a window kept above a window down with it: it stays open.
+    if (above_)
+        above_->windowHandle()->setTransientParent(nullptr);
+    // No tick may run between the close and the window's deferred deletion.
+    for (QTimer* timer : findChildren<QTimer*>())
+        timer->stop();
     QWidget::closeEvent(event);
 }
 

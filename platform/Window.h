@@ -6,9 +6,11 @@
 #include "Colour.h"
 #include "Handler.h"
 #include "Picture.h"
+#include "Twips.h"
 
 #include "core/TwipRect.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -48,12 +50,12 @@ public:
 
     // The client area's current height in twips; while the window is minimised, the
     // last height it had when shown.
-    float clientHeight() const;
-    float clientWidth() const;
+    float clientHeight() const { return toTwips(lastClientHeight_); }
+    float clientWidth() const { return toTwips(width()); }
 
     // The key codes whose key-downs reach onKeyDown while the window is active, once
     // per press and per automatic repeat; every other key does nothing here.
-    void takeKeys(std::initializer_list<std::int16_t> keyCodes);
+    void takeKeys(std::initializer_list<std::int16_t> keyCodes) { keys_.insert(keys_.end(), keyCodes); }
 
     // Keeps this window above `owner`, as a box stays above the window it belongs
     // to; it stays open when `owner` closes.
@@ -79,6 +81,7 @@ private:
     Picture picture_;
     int lastClientHeight_; // pixels
     std::vector<std::int16_t> keys_;
+    QPointer<Window> above_; // the window kept above this one, if any
 };
 
 } // namespace platform

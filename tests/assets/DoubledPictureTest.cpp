@@ -98,8 +98,8 @@ QImage argb(const QString& path)
 
 QImage pictureAt(const SpriteAtScale& sprite)
 {
-    return argb(
-        sprite.scale == 1 ? QString::fromLatin1(assets::resourcePath(sprite.picture.id)) : resource2x(sprite.picture));
+    return argb(sprite.scale == 1 ? QString::fromLatin1(assets::binding(sprite.picture.id).resource)
+                                  : resource2x(sprite.picture));
 }
 
 bool seeThrough(const QImage& image, int x, int y)
@@ -150,7 +150,7 @@ class SpriteFigure : public testing::TestWithParam<SpriteAtScale> {};
 TEST_P(DoubledPicture, DecodesFromTheProgramAsTwiceThePixelsOfItsScaleOnePicture)
 {
     const Doubled& picture = GetParam();
-    const QImage single(QString::fromLatin1(assets::resourcePath(picture.id)));
+    const QImage single(QString::fromLatin1(assets::binding(picture.id).resource));
     const QImage doubled(resource2x(picture));
     ASSERT_FALSE(single.isNull());
     ASSERT_FALSE(doubled.isNull()) << resource2x(picture).toStdString() << " is not embedded";

@@ -88,13 +88,13 @@ bool isOpaque(const StatedPicture& picture)
 
 QByteArray storedBytes(PictureId id)
 {
-    QFile file(QString::fromLatin1(assets::resourcePath(id)));
+    QFile file(QString::fromLatin1(assets::binding(id).resource));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QImage decoded(PictureId id)
 {
-    return QImage(QString::fromLatin1(assets::resourcePath(id)));
+    return QImage(QString::fromLatin1(assets::binding(id).resource));
 }
 
 std::string nameOf(const testing::TestParamInfo<StatedPicture>& info)
@@ -111,7 +111,7 @@ class OpaquePicture : public testing::TestWithParam<StatedPicture> {};
 TEST_P(EveryPicture, DecodesFromTheProgramItselfToItsStatedSize)
 {
     const StatedPicture& stated = GetParam();
-    const QString path = QString::fromLatin1(assets::resourcePath(stated.id));
+    const QString path = QString::fromLatin1(assets::binding(stated.id).resource);
     ASSERT_TRUE(path.startsWith(QLatin1String(":/"))) << "not embedded: " << path.toStdString();
     const QImage image = decoded(stated.id);
     ASSERT_FALSE(image.isNull());
@@ -212,7 +212,7 @@ TEST(PictureTable, GivesEachSpriteKindThePictureOfItsFigure)
     const std::array<std::string, core::kSpriteKindCount> figures{
         "apple", "banana", "pear", "gorilla", "rhinoceros", "elephant"};
     for (int kind = 0; kind < core::kSpriteKindCount; ++kind) {
-        const std::string resource = assets::resourcePath(assets::spritePicture(kind));
+        const std::string resource = assets::binding(assets::spritePicture(kind)).resource;
         EXPECT_EQ(resource, ":/pictures/" + figures[static_cast<std::size_t>(kind)] + ".gif") << "kind " << kind;
     }
 }
@@ -231,7 +231,7 @@ TEST(PictureTable, BindsEveryPictureOnceWithItsOwnResource)
             [&stated](const assets::PictureBinding& row) { return row.id == stated.id; });
         EXPECT_EQ(count, 1) << stated.name;
         const std::string suffix = stated.format == Format::Gif ? ".gif" : ".jpg";
-        EXPECT_EQ(assets::resourcePath(stated.id), ":/pictures/" + std::string(stated.name) + suffix);
+        EXPECT_EQ(assets::binding(stated.id).resource, ":/pictures/" + std::string(stated.name) + suffix);
     }
 }
 

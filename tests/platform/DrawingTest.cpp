@@ -60,7 +60,7 @@ TEST_F(DrawingTest, WindowPictureIsDrawnUnscaledAndTheBackColourShowsBeyondIt)
             image.setPixelColor(x, y, kStripeGreen);
 
     auto* window = new TestWindow(pixels(100, 100, 40, 30), kBack);
-    window->setPicture(platform::Picture::fromPixmap(QPixmap::fromImage(image)));
+    window->setPicture(platform::Picture(QPixmap::fromImage(image)));
     window->present();
 
     QImage client = drawn(*window);

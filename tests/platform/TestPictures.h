@@ -16,7 +16,7 @@ inline platform::Picture solid(int width, int height, QColor colour)
 {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(colour);
-    return platform::Picture::fromPixmap(QPixmap::fromImage(image));
+    return platform::Picture(QPixmap::fromImage(image));
 }
 
 // A 6 x 6 sprite: a one-pixel ring of `colour` round a transparent 4 x 4 middle.
@@ -30,7 +30,7 @@ inline platform::Picture ringWithTransparentMiddle(QColor colour)
         image.setPixelColor(0, i, colour);
         image.setPixelColor(5, i, colour);
     }
-    return platform::Picture::fromPixmap(QPixmap::fromImage(image));
+    return platform::Picture(QPixmap::fromImage(image));
 }
 
 } // namespace testpictures

@@ -240,7 +240,7 @@ constexpr QSize kTitlePicture(450, 400);
 TEST_F(Screenshot, TheTitlePictureIsDrawnUnscaledFromTheTopLeftAndClippedAtTheClientEdge)
 {
     forms.start();
-    const QImage picture = image(platform::Picture::fromResource(assets::resourcePath(assets::PictureId::Title)));
+    const QImage picture = image(platform::Picture::fromResource(assets::binding(assets::PictureId::Title).resource));
     ASSERT_EQ(picture.size(), kTitlePicture);
 
     const QImage design = shot(*title());
@@ -563,7 +563,7 @@ protected:
 
     static QImage picture()
     {
-        return image(platform::Picture::fromResource(assets::resourcePath(assets::PictureId::GameOver)));
+        return image(platform::Picture::fromResource(assets::binding(assets::PictureId::GameOver).resource));
     }
 };
 
