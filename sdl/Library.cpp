@@ -3,9 +3,46 @@
 
 #include "Library.h"
 
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
 namespace sdl {
 
 namespace {
+
+// The library `load` opens, named in the program itself as an ELF note (owner "FDO",
+// type 0x407c0c0a, a JSON list of what is opened at run time), since no DT_NEEDED
+// names it: Debian's dh_dlopenlibdeps reads the note and recommends the package that
+// holds it.
+constexpr std::string_view kDlopenJson
+    = R"([{"feature":"sound-gamepad","description":"Sound and gamepads","priority":"recommended",)"
+      R"("soname":["libSDL2-2.0.so.0"]}])";
+constexpr std::size_t kDlopenJsonBytes = kDlopenJson.size() + 1; // with its NUL, as the format has it
+
+constexpr std::array<char, kDlopenJsonBytes> dlopenJsonBytes()
+{
+    std::array<char, kDlopenJsonBytes> bytes{};
+    kDlopenJson.copy(bytes.data(), kDlopenJson.size());
+    return bytes;
+}
+
+struct DlopenNote {
+    std::uint32_t nameSize;
+    std::uint32_t descriptionSize;
+    std::uint32_t type;
+    std::array<char, 4> name;
+    std::array<char, kDlopenJsonBytes> description;
+};
+
+[[gnu::used, gnu::section(".note.dlopen")]] alignas(4) constexpr DlopenNote kDlopenNote{
+    .nameSize = 4,
+    .descriptionSize = kDlopenJsonBytes,
+    .type = 0x407c0c0a,
+    .name = {'F', 'D', 'O', '\0'},
+    .description = dlopenJsonBytes(),
+};
 
 template <class Function> bool resolve(QLibrary& library, const char* name, Function*& function)
 {
@@ -41,6 +78,15 @@ bool Library::load()
     setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     peepEvents_ = peepEvents;
     return true;
+}
+
+void Library::reportMissing()
+{
+    static bool reported = false;
+    if (reported)
+        return;
+    reported = true;
+    std::fputs("kuwantera: SDL 2 (libSDL2-2.0.so.0) could not be opened: the game plays without sound\n", stderr);
 }
 
 bool Library::takeEvent(EventRange range, SDL_Event& event) const

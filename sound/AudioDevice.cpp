@@ -73,8 +73,10 @@ bool AudioDevice::open()
         return true;
     if (!sdl_) {
         auto sdl = std::make_unique<sdl::Library>();
-        if (!sdl->load())
+        if (!sdl->load()) {
+            sdl::Library::reportMissing();
             return false;
+        }
         sdl_ = std::move(sdl);
     }
     nameTheStream(*sdl_);

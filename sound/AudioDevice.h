@@ -28,8 +28,8 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     // Opens the stream and starts it. False, and the game silent, when there is no
-    // SDL, no sound server or no device; nothing is reported. Once open, later calls do
-    // nothing; after a failure a later call tries again.
+    // SDL (said once on stderr), no sound server or no device (nothing said). Once
+    // open, later calls do nothing; after a failure a later call tries again.
     bool open();
 
 private:
