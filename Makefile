@@ -80,13 +80,16 @@ build-asan: deps-test
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 
 # Every test, each once. First the package build's own test step (debian/rules: the
-# rules and offscreen window tests), on this build compiled with the package's flags;
-# then the rest: the games on X and Wayland, the installed tree, the Debian package,
-# the house habits, the licences, the pictures and the fuzzer, the long ones first
-# (their COST). Each run ends with its label summary (docs/testing.md).
+# rules, offscreen window, sound and gamepad tests but the whole games), on this build
+# compiled with the package's flags; then the rest: the games on X and Wayland and by
+# ear, the installed tree, the Debian package, the house habits, the licences, the
+# pictures and the fuzzer, the long ones first (their COST). Each run ends with its
+# label summary (docs/testing.md).
+PACKAGE_LABELS = '^(rules|gui|sound|gamepad)$$'
 test-plain: build
 	DEB_BUILD_OPTIONS=parallel=$(JOBS) $(MAKE) --no-print-directory -f debian/rules override_dh_auto_test BUILDDIR=$(abspath $(BUILD))
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE '^(rules|gui)$$'
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE $(PACKAGE_LABELS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L $(PACKAGE_LABELS) -L '^whole-game$$'
 
 # The tests that run the product code, again with AddressSanitizer and
 # UndefinedBehaviorSanitizer; the sanitised build registers no other.
