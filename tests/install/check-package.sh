@@ -109,19 +109,22 @@ control)
   # libqt6core6t64), so expect the packages that hold the libraries we built against.
   multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
   qt_packages=()
-  for library in Widgets Gui Core; do
+  for library in Widgets Gui Core DBus; do
     path=/usr/lib/$multiarch/libQt6$library.so.6
     owner=$(dpkg-query -S "$path" 2>/dev/null) || fail "no installed package holds $path"
     qt_packages+=("${owner%%:*}")
   done
-  # SDL is opened at run time, for the sound and the gamepad, so no shlibs name it.
-  for package in fonts-ipafont-gothic libsdl2-2.0-0 "${qt_packages[@]}" libc6; do
+  for package in fonts-ipafont-gothic "${qt_packages[@]}" libc6; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
   done
-  # Without these the game still plays: English buttons, typed emoji as boxes.
-  for package in qt6-translations-l10n fonts-noto-color-emoji; do
+  # Without these the game still plays: English buttons, typed emoji as boxes, and
+  # without SDL, which it opens at run time, no sound and no gamepad. SDL comes from
+  # the program's dlopen note where the release has dh-dlopenlibdeps, by hand where
+  # not; either way a recommendation, never a dependency.
+  for package in qt6-translations-l10n fonts-noto-color-emoji libsdl2-2.0-0; do
     grep -qE "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
   done
+  if grep -qE "(^|, )libsdl2" <<<"$depends"; then fail "Depends names SDL, which the game only recommends: $depends"; fi
   ;;
 
 *)
