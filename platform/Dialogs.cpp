@@ -50,9 +50,8 @@ void keepTitleWhole(QDialog& box)
 
 // A new box titled `title`, on the heap: a box owned by a window goes when that
 // window is destroyed. Its owner gets a native window of its own, so the box can be
-// marked transient for it even before that window first shows. Without a window
-// manager nothing activates a new box: done once its loop runs, so keyboard answers
-// reach it.
+// marked transient for it even before that window first shows. Qt activates a modal
+// box as it shows it, with or without a window manager.
 template <class Box> QPointer<Box> newBox(Window* owner, const std::u16string& title)
 {
     if (owner != nullptr)
@@ -61,13 +60,7 @@ template <class Box> QPointer<Box> newBox(Window* owner, const std::u16string& t
     box->setWindowTitle(QString::fromStdU16String(title));
     box->setWindowModality(Qt::ApplicationModal);
     QMetaObject::invokeMethod(
-        box.data(),
-        [dialog = box.data()] {
-            keepTitleWhole(*dialog);
-            dialog->raise();
-            dialog->activateWindow();
-        },
-        Qt::QueuedConnection);
+        box.data(), [dialog = box.data()] { keepTitleWhole(*dialog); }, Qt::QueuedConnection);
     return box;
 }
 
