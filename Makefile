@@ -50,7 +50,7 @@ TEST_CONFIG = -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 # reproducible packages and would hide the sources from a debugger.
 DEB_FLAGS = $(filter-out -ffile-prefix-map=%,$(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1) 2>/dev/null))
 
-.PHONY: all deps deps-test build build-asan run test test-plain test-asan clean picturegen pictures figures bench bench-build soak dist package screenshots
+.PHONY: all deps deps-test build build-asan run test test-plain test-asan clean picturegen pictures figures bench bench-build bench-fonts soak dist package screenshots
 
 all: build
 
@@ -153,7 +153,22 @@ bench-build: deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DKUWANTERA_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target $(BENCH_PROGRAMS)
 
-bench: bench-build
+# Debian's whole Noto family (thousands of faces, as on many desktops), unpacked for
+# the bench and not installed, with a font configuration that adds it to the
+# machine's own fonts and its font cache made once.
+NOTO_DIR   = $(abspath $(BUILD_BENCH))/noto
+NOTO_FONTS = FONTCONFIG_FILE=$(NOTO_DIR)/fonts.conf
+
+bench-fonts:
+	@if [ ! -f $(NOTO_DIR)/fonts.conf ]; then \
+	  mkdir -p $(NOTO_DIR)/debs && cd $(NOTO_DIR)/debs && \
+	  apt-get download $$(apt-cache search --names-only '^fonts-noto' | cut -d' ' -f1) && \
+	  for deb in *.deb; do dpkg-deb -x $$deb $(NOTO_DIR)/root || exit 1; done && \
+	  sed 's|@NOTO_DIR@|$(NOTO_DIR)|' $(CURDIR)/bench/noto-fonts.conf.in >$(NOTO_DIR)/fonts.conf && \
+	  $(NOTO_FONTS) fc-cache $(NOTO_DIR)/root; \
+	fi
+
+bench: bench-build bench-fonts
 	@echo "== Rules tick alone (Google Benchmark; part of the tick budget below)"
 	$(BUILD_BENCH)/bench/tick_benchmark --benchmark_min_time=1
 	@echo "== Play window tick with its repaint"
@@ -168,11 +183,15 @@ bench: bench-build
 	@echo "== Start-up under X against a window of bold Japanese text (qt_text_floor)"
 	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
 	  $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_text_floor $(BUILD_BENCH)/bench/title_startup 21
+	@echo "== The same with Debian's whole Noto family beside the machine's fonts ($$($(NOTO_FONTS) fc-list | wc -l) faces)"
+	$(NOTO_FONTS) xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+	  $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_text_floor $(BUILD_BENCH)/bench/title_startup 21
 	@echo "== The same with --sound (the stream opens after the first paint)"
 	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
 	  $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_text_floor $(BUILD_BENCH)/bench/title_startup_sound 21
 	$(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor
 	QT_SCALE_FACTOR=2 $(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor
+	$(NOTO_FONTS) $(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor
 	@echo "== Memory with the gamepad started (no pad, then a pad plugged in) and with --sound"
 	$(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor gamepad
 	$(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor gamepad-pad

@@ -9,7 +9,6 @@
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,20 +27,22 @@ namespace platform {
 
 namespace {
 
-// Under a compositor that leaves the title bar to Qt (Wayland, where Qt draws the
-// frame and reports its margins), Qt centres the title over the box and cuts it at
-// the bar's buttons, and a box sized for its contents alone loses its title: there
-// the box is made wide enough for its title, at half the bar's height, between room
-// for three buttons as wide as the bar is tall on either side. Where the window
-// system draws the frame itself, the box keeps its natural width.
+// Whoever draws the title bar (Qt itself under a Wayland compositor that leaves it
+// to the client, the window manager on X: KWin) centres the title between the bar's
+// buttons and cuts it there, and a box sized for its contents alone loses its
+// title: the box is made wide enough for its title at half the bar's height,
+// between room for three buttons as wide as the bar is tall on either side. Without
+// a title bar the box keeps its natural width.
 void keepTitleWhole(QDialog& box)
 {
     const QMargins frame = box.windowHandle()->frameMargins();
-    if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland")) || frame.top() <= 0)
+    if (frame.top() <= 0)
         return;
     QFont font = box.font();
     font.setPixelSize(frame.top() / 2);
     const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 2 * 3 * frame.top();
+    if (width <= box.width())
+        return;
     // A message box sizes itself again from its layout: widen its button row.
     if (auto* buttons = box.findChild<QDialogButtonBox*>())
         buttons->setMinimumWidth(buttons->width() + width - box.width());
@@ -50,9 +51,8 @@ void keepTitleWhole(QDialog& box)
 
 // A new box titled `title`, on the heap: a box owned by a window goes when that
 // window is destroyed. Its owner gets a native window of its own, so the box can be
-// marked transient for it even before that window first shows. Without a window
-// manager nothing activates a new box: done once its loop runs, so keyboard answers
-// reach it.
+// marked transient for it even before that window first shows. Qt activates a modal
+// box as it shows it, with or without a window manager.
 template <class Box> QPointer<Box> newBox(Window* owner, const std::u16string& title)
 {
     if (owner != nullptr)
@@ -60,14 +60,13 @@ template <class Box> QPointer<Box> newBox(Window* owner, const std::u16string& t
     QPointer<Box> box = new Box(owner);
     box->setWindowTitle(QString::fromStdU16String(title));
     box->setWindowModality(Qt::ApplicationModal);
-    QMetaObject::invokeMethod(
-        box.data(),
-        [dialog = box.data()] {
-            keepTitleWhole(*dialog);
-            dialog->raise();
-            dialog->activateWindow();
-        },
-        Qt::QueuedConnection);
+    // A window manager frames the box some time after it shows, and moves it as it
+    // does: its title bar is known from then on.
+    box->winId();
+    const auto fitTitle = [dialog = box.data()] { keepTitleWhole(*dialog); };
+    QObject::connect(box->windowHandle(), &QWindow::xChanged, box, fitTitle);
+    QObject::connect(box->windowHandle(), &QWindow::yChanged, box, fitTitle);
+    QMetaObject::invokeMethod(box.data(), fitTitle, Qt::QueuedConnection);
     return box;
 }
 

@@ -3,6 +3,10 @@
 
 #include "Program.h"
 
+#include "Window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QList>
@@ -31,10 +35,20 @@ void destroyWindows()
         delete window.data();
 }
 
+// Qt's own factory makes a top-level QWidget a client area; as a window it reaches
+// screen readers as a frame named by its caption, as Qt's main windows do.
+QAccessibleInterface* accessibleWindow(const QString& /*className*/, QObject* object)
+{
+    auto* window = dynamic_cast<Window*>(object);
+    return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 Program::Program()
 {
+    // Qt keeps a factory installed once, however often a program starts.
+    QAccessible::installFactory(&accessibleWindow);
     endedFlag = false;
     QApplication::setQuitOnLastWindowClosed(true);
 }

@@ -8,8 +8,8 @@
 
 #include "core/Rules.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
@@ -37,21 +37,12 @@ std::int16_t keyCode(const QKeyEvent& event)
     return row != kKeyCodes.end() ? row->second : std::int16_t{0};
 }
 
-// Qt's own factory makes a top-level QWidget a client area; as a window it reaches
-// screen readers as a frame named by its caption, as Qt's main windows do.
-QAccessibleInterface* accessibleWindow(const QString& /*className*/, QObject* object)
-{
-    auto* window = dynamic_cast<Window*>(object);
-    return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
-}
-
 } // namespace
 
 Window::Window(const std::u16string& caption, core::TwipRect clientPlace, std::optional<Colour> backColour)
     : QWidget(nullptr, Qt::Window)
     , lastClientHeight_(toPixels(clientPlace.height))
 {
-    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(&accessibleWindow), true);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromStdU16String(caption));
     if (backColour) {
@@ -80,8 +71,28 @@ void Window::keepAbove(Window& owner)
 
 void Window::present()
 {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box != nullptr && box != this && QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        // A Wayland compositor gives the keyboard to each new window and lets no client
+        // take it back: this one waits for the open box to close.
+        connect(
+            box, &QObject::destroyed, this,
+            [this] {
+                if (!Program::ended())
+                    present();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    if (box != nullptr && box != this) {
+        // An open box keeps the front and the keyboard; without a window manager
+        // nothing but the program itself puts it back over a window it has just shown.
+        box->raise();
+        box->activateWindow();
+        return;
+    }
     raise();
     QWidget* front = above_ && above_->isVisible() ? above_.data() : this;
     front->raise();

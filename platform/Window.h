@@ -63,7 +63,9 @@ public:
 
     // Makes the window visible, raises it and activates it, also on X without a
     // window manager; a window kept above it comes to the front and takes the
-    // keyboard instead, as a box does over its owner.
+    // keyboard instead, as a box does over its owner. While a modal box is open the
+    // box keeps the front and the keyboard: the window shows beneath it, or on
+    // Wayland once it has closed.
     void present();
 
     // The load event: runs once, after the design layout exists and before the window
