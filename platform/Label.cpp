@@ -4,6 +4,7 @@
 #include "Label.h"
 
 #include "Program.h"
+#include "ShownAccessible.h"
 #include "Twips.h"
 
 #include <QAccessible>
@@ -33,12 +34,19 @@ constexpr qsizetype kMinShownCharacters = 256;
 // Qt synthesises a bold only for glyphs below this many device pixels.
 constexpr int kLargestSyntheticBoldPx = 63;
 
+QAccessibleInterface* accessibleLabel(const QString& /*className*/, QObject* object)
+{
+    auto* label = dynamic_cast<Label*>(object);
+    return label != nullptr ? new ShownAccessible(label, QAccessible::StaticText) : nullptr;
+}
+
 } // namespace
 
 Label::Label(QWidget& owner, core::TwipRect place, std::u16string caption, const LabelStyle& style)
     : QLabel(&owner)
     , caption_(std::move(caption))
 {
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(&accessibleLabel), true);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

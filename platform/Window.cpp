@@ -4,12 +4,12 @@
 #include "Window.h"
 
 #include "Program.h"
+#include "ShownAccessible.h"
 #include "Twips.h"
 
 #include "core/Rules.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
@@ -42,7 +42,7 @@ std::int16_t keyCode(const QKeyEvent& event)
 QAccessibleInterface* accessibleWindow(const QString& /*className*/, QObject* object)
 {
     auto* window = dynamic_cast<Window*>(object);
-    return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+    return window != nullptr ? new ShownAccessible(window, QAccessible::Window) : nullptr;
 }
 
 } // namespace
