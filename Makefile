@@ -32,6 +32,9 @@ TEST_PACKAGES += clang-format clang-tidy
 TEST_PACKAGES += weston qt6-wayland xauth
 # pulseaudio and its pactl and parec: a sound server of the sound tests' own.
 TEST_PACKAGES += pulseaudio pulseaudio-utils
+# Orca, the screen reader, on the accessibility bus (at-spi2-core), speaking through
+# speech-dispatcher with espeak-ng's voices: the game as a blind player hears it.
+TEST_PACKAGES += orca speech-dispatcher espeak-ng at-spi2-core
 # qemu-user: the picture generator once more on an emulated processor.
 TEST_PACKAGES += qemu-user
 # reuse checks every file's licence notice; autopkgtest runs the package's own tests

@@ -21,10 +21,15 @@
 namespace app {
 
 Game::Game(const Options& options)
+    : Game(options, clockSeeded_)
+{
+}
+
+Game::Game(const Options& options, core::RandomSource& random)
     : application_(openWindowSystem())
     , translation_(QLocale::system())
     , firstPaint_([this] { afterFirstPaint(); })
-    , forms_(random_)
+    , forms_(random)
     , gamepad_([this](gamepad::Action action) { onGamepad(action); })
     , byEar_(options.byEar)
 {
@@ -54,7 +59,9 @@ void Game::afterFirstPaint()
     gamepad_.start();
     if (sound_ != nullptr)
         sound_->open();
-    if (!byEar_)
+    if (byEar_)
+        speak();
+    else
         whenScreenReaderRuns(&firstPaint_, [this] { playByEar(); });
 }
 
@@ -68,7 +75,16 @@ void Game::playByEar()
     sound_ = std::make_unique<sound::Sound>(sound::Sound::Mode::ByEar);
     sound_->open();
     forms_.sound = sound_.get();
+    speak();
     takeStartKeys();
+}
+
+// The speech client, like the sound, loads only once the title window is painted.
+void Game::speak()
+{
+    speech_ = std::make_unique<speech::Speech>(speech::languageOf(QLocale::system()));
+    speech_->open();
+    forms_.speech = speech_.get();
 }
 
 // Return or Space on the title window starts, as its click does.

@@ -12,6 +12,7 @@
 #include "platform/Program.h"
 #include "screens/Forms.h"
 #include "sound/Sound.h"
+#include "speech/Speech.h"
 
 #include <QApplication>
 
@@ -22,11 +23,14 @@ namespace app {
 // The game as the desktop starts it: the toolkit on the window system the session
 // offers, the names and icon the desktop knows it by, Qt's own texts in the desktop's
 // language, then the title window; once that is painted, the gamepads, and the sound
-// the player asked for or, while a screen reader runs, play by ear. Nothing on the
+// the player asked for or, once a screen reader runs, play by ear: its sound and
+// its numbers said aloud. Nothing on the
 // command line reaches Qt.
 class Game {
 public:
     explicit Game(const Options& options = {});
+    // Games drawn from `random` instead of the clock-seeded generator.
+    Game(const Options& options, core::RandomSource& random);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -38,14 +42,16 @@ private:
     void afterFirstPaint();
     void playByEar();
     void takeStartKeys();
+    void speak();
     void onGamepad(gamepad::Action action);
 
     std::unique_ptr<QApplication> application_;
     ToolkitTranslation translation_;
     FirstPaint firstPaint_;
-    std::unique_ptr<sound::Sound> sound_; // before the windows, which it outlives
+    std::unique_ptr<sound::Sound> sound_;    // before the windows, which they outlive
+    std::unique_ptr<speech::Speech> speech_; // by ear only
     platform::Program program_;
-    ClockSeededRandom random_;
+    ClockSeededRandom clockSeeded_;
     screens::Forms forms_;
     gamepad::Gamepad gamepad_;
     bool byEar_;

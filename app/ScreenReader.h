@@ -9,10 +9,11 @@ class QObject;
 
 namespace app {
 
-// Asks the desktop whether a screen reader runs (AT-SPI's ScreenReaderEnabled on the
-// session bus) without waiting for the answer: `then` runs on the event thread if and
-// when the answer is yes, while `context` exists. Without a session bus, or with no
-// accessibility bus on it, it never runs; nothing is started to answer.
+// Watches whether a screen reader runs (AT-SPI's ScreenReaderEnabled on the session
+// bus), asking at once and again each time the desktop says its accessibility status
+// changed, without waiting for an answer: `then` runs once, on the event thread, the
+// first time the answer is yes, while `context` exists. An accessibility bus that
+// starts later is asked once it does; nothing is started to answer.
 void whenScreenReaderRuns(QObject* context, std::function<void()> then);
 
 } // namespace app

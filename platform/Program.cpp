@@ -3,10 +3,11 @@
 
 #include "Program.h"
 
+#include "Label.h"
+#include "ShownAccessible.h"
 #include "Window.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QList>
@@ -36,11 +37,15 @@ void destroyWindows()
 }
 
 // Qt's own factory makes a top-level QWidget a client area; as a window it reaches
-// screen readers as a frame named by its caption, as Qt's main windows do.
-QAccessibleInterface* accessibleWindow(const QString& /*className*/, QObject* object)
+// screen readers as a frame named by its caption, as Qt's main windows do. Both
+// report themselves showing from the start (ShownAccessible says why).
+QAccessibleInterface* accessibleControl(const QString& /*className*/, QObject* object)
 {
-    auto* window = dynamic_cast<Window*>(object);
-    return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+    if (auto* window = dynamic_cast<Window*>(object))
+        return new ShownAccessible(window, QAccessible::Window);
+    if (auto* label = dynamic_cast<Label*>(object))
+        return new ShownAccessible(label, QAccessible::StaticText);
+    return nullptr;
 }
 
 } // namespace
@@ -48,7 +53,7 @@ QAccessibleInterface* accessibleWindow(const QString& /*className*/, QObject* ob
 Program::Program()
 {
     // Qt keeps a factory installed once, however often a program starts.
-    QAccessible::installFactory(&accessibleWindow);
+    QAccessible::installFactory(&accessibleControl);
     endedFlag = false;
     QApplication::setQuitOnLastWindowClosed(true);
 }

@@ -14,6 +14,7 @@
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "sound/Sound.h"
+#include "speech/Speech.h"
 
 #include <string>
 
@@ -40,12 +41,14 @@ constexpr int kBold = 700;
 
 } // namespace
 
-Form2::Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random, sound::Sound* sound)
+Form2::Form2(
+    platform::FormInstance<Form3>& gameOver, core::RandomSource& random, sound::Sound* sound, speech::Speech* speech)
     : platform::Window(u"Form1", kClientPlace, kLightGrey)
     , Timer1(new platform::Timer(*this, core::kStartTickInterval, true))
     , gameOver_(gameOver)
     , random_(random)
     , sound_(sound)
+    , speech_(speech)
 {
     // All bold, in the toolkit's label colours but for the rules' back.
     const auto label = [this](const std::u16string& caption, core::TwipRect place) {
@@ -114,7 +117,12 @@ void Form2::Timer1_Timer()
 {
     const core::TickOutcome outcome = core::gameTick(state, random_, clientHeight());
     showState();
-    announce(outcome);
+    // Said by one voice only: the game's own speech where it has one, else the
+    // screen reader's.
+    if (speech_ != nullptr)
+        speech_->ticked(state, outcome);
+    else
+        announce(outcome);
     if (sound_ != nullptr)
         sound_->ticked(state, outcome);
     if (state.gameOver)

@@ -26,6 +26,10 @@ namespace sound {
 class Sound;
 }
 
+namespace speech {
+class Speech;
+}
+
 namespace screens {
 
 class Form3;
@@ -35,8 +39,10 @@ class Form3;
 class Form2 : public platform::Window {
 public:
     // `gameOver`: the window the game's end shows; `random`: what the games draw
-    // their lanes and kinds from; `sound`: what the game is heard with, if anything.
-    Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random, sound::Sound* sound = nullptr);
+    // their lanes and kinds from; `sound`: what the game is heard with, if anything;
+    // `speech`: what says its changes aloud, if anything.
+    Form2(platform::FormInstance<Form3>& gameOver, core::RandomSource& random, sound::Sound* sound = nullptr,
+        speech::Speech* speech = nullptr);
     ~Form2() override;
 
     // Name entry, then the game start.
@@ -68,6 +74,7 @@ private:
     platform::FormInstance<Form3>& gameOver_;
     core::RandomSource& random_;
     sound::Sound* sound_;
+    speech::Speech* speech_;
 };
 
 } // namespace screens

@@ -6,13 +6,27 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "WindowNames.h"
+
+#include <QLocale>
 
 namespace screens {
 
+namespace {
+
+template <typename Form> Form* named(Form* form, WindowRole role)
+{
+    nameForScreenReaders(*form, role, speech::languageOf(QLocale::system()));
+    return form;
+}
+
+} // namespace
+
 Forms::Forms(core::RandomSource& random)
     : random(random)
-    , form1([this] { return new Form1(form2); })
-    , form2([this] { return new Form2(form3, this->random, sound); })
+    , form1([this] { return named(new Form1(form2), WindowRole::Title); })
+    , form2([this] { return named(new Form2(form3, this->random, sound, speech), WindowRole::Play); })
+    , form3([] { return named(new Form3, WindowRole::GameOver); })
 {
 }
 

@@ -9,7 +9,7 @@
 #include <QDBusVirtualObject>
 
 // The desktop's accessibility bus's status object, answering ScreenReaderEnabled as
-// told.
+// told, and saying when it changes as the desktop's does.
 class AccessibilityStatus : public QDBusVirtualObject {
 public:
     explicit AccessibilityStatus(bool screenReaderEnabled)
@@ -29,6 +29,16 @@ public:
         ++asked;
         connection.send(message.createReply(QVariant::fromValue(QDBusVariant(enabled_))));
         return true;
+    }
+
+    void set(bool screenReaderEnabled, const QDBusConnection& connection)
+    {
+        enabled_ = screenReaderEnabled;
+        QDBusMessage changed = QDBusMessage::createSignal(QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
+        changed << QStringLiteral("org.a11y.Status")
+                << QVariantMap{{QStringLiteral("ScreenReaderEnabled"), screenReaderEnabled}} << QStringList{};
+        connection.send(changed);
     }
 
     int asked = 0;

@@ -42,6 +42,8 @@ protected:
         return *status_;
     }
 
+    QDBusConnection& service() { return service_; }
+
     QObject context;
     int turnedOn = 0;
 
@@ -71,6 +73,28 @@ TEST_F(ScreenReader, ThatDoesNotRunIsNeverTold)
     ASSERT_TRUE(QTest::qWaitFor([&status] { return status.asked == 1; }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(turnedOn, 0);
+}
+
+TEST_F(ScreenReader, TurnedOnLaterIsToldOnceWhenItIs)
+{
+    AccessibilityStatus& status = offer(false);
+    ask();
+    ASSERT_TRUE(QTest::qWaitFor([&status] { return status.asked == 1; }, 5000));
+    status.set(true, service());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return turnedOn == 1; }, 5000));
+    status.set(false, service());
+    status.set(true, service());
+    QTest::qWait(300);
+    EXPECT_EQ(turnedOn, 1);
+}
+
+TEST_F(ScreenReader, WhoseAccessibilityBusStartsLaterIsToldWhenItAnswers)
+{
+    ask();
+    QTest::qWait(100);
+    AccessibilityStatus& status = offer(true);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return turnedOn == 1; }, 5000));
+    EXPECT_EQ(status.asked, 1);
 }
 
 TEST_F(ScreenReader, OfADesktopWithoutAnAccessibilityBusIsNeverToldAndNothingIsStarted)

@@ -8,7 +8,7 @@
 
 # The product code: the program's own folders, not the tests, benchmarks or tools
 # that are built beside it.
-set(product "^(core|platform|assets|screens|sdl|sound|gamepad|app)/[^/]+\\.cpp$")
+set(product "^(core|platform|assets|screens|sdl|sound|speech|gamepad|app)/[^/]+\\.cpp$")
 
 file(READ ${BUILD_DIR}/compile_commands.json database)
 string(JSON entries LENGTH "${database}")

@@ -55,4 +55,25 @@ TEST_F(AccessibilityTest, TheWindowIsAWindowNamedByItsCaptionHoldingItsControls)
     EXPECT_GE(windowInterface->indexOfChild(QAccessible::queryAccessibleInterface(button)), 0);
 }
 
+// A screen reader that looks at a window while it waits to be shown (the play window
+// while it asks for the name) keeps what it saw: Qt later says only "showing".
+TEST_F(AccessibilityTest, AWindowAndItsLabelsAreVisibleAndShowingFromTheStartUntilHidden)
+{
+    auto* window = new TestWindow();
+    auto* label = new platform::Label(*window, {0, 0, 1695, 495}, u"得点", platform::LabelStyle{});
+    const auto shown = [](QObject* object) {
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(object)->state();
+        return !state.invisible && !state.offscreen;
+    };
+    EXPECT_TRUE(shown(window)) << "before it is first shown";
+    EXPECT_TRUE(shown(label)) << "before its window is first shown";
+    window->present();
+    EXPECT_TRUE(shown(window));
+    EXPECT_TRUE(shown(label));
+    label->hide();
+    EXPECT_FALSE(shown(label));
+    window->hide();
+    EXPECT_FALSE(shown(window));
+}
+
 } // namespace
