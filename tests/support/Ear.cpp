@@ -139,18 +139,13 @@ void Ear::findCues()
 {
     // A cue starts when the cues' band sounds after a silence; every catch is apart
     // from the last cue by a whole fall. Its first note tells which: a caught fruit
-    // opens on 1976 Hz, a caught animal on 1760 Hz, no other cue on either.
+    // opens on 1976 Hz (with the level's 2093 Hz when it rises), a caught animal on
+    // 1760 Hz gliding down, and no other cue opens within a semitone of either.
     constexpr long kHop = 240;
     constexpr long kQuietFrames = 4800; // 100 ms
     constexpr double kCueAmplitude = 0.03;
     const int low = cueLeft_.bin(sound::CueBank::kLowestHz);
     const int high = cueLeft_.bin(sound::CueBank::kHighestHz);
-    const auto near = [this](double hz, int spread) {
-        double strongest = 0;
-        for (int k = cueLeft_.bin(hz) - spread; k <= cueLeft_.bin(hz) + spread; ++k)
-            strongest = std::max(strongest, cueLeft_.power(k) + cueRight_.power(k));
-        return cueLeft_.amplitude(strongest);
-    };
     for (; nextCueHop_ <= frames(); nextCueHop_ += kHop) {
         const float* window = stream_.data() + 2 * (nextCueHop_ - kObjectWindow - base_);
         cueLeft_.analyse(window, 2);
@@ -170,10 +165,12 @@ void Ear::findCues()
             classifyAt_ = nextCueHop_ + 3 * kHop; // the window then lies in the first note
         cueSounding_ = true;
         if (nextCueHop_ == classifyAt_) {
+            const double hz = refinedBin(cueLeft_, cueRight_, peak) * cueLeft_.binHz();
+            const auto within = [hz](double from, double to) { return hz >= from && hz <= to; };
             Outcome outcome = Outcome::Other;
-            if (near(1976, 1) > kCueAmplitude)
+            if (within(1930, 2140))
                 outcome = Outcome::FruitCaught;
-            else if (near(1740, 2) > kCueAmplitude)
+            else if (within(1650, 1820))
                 outcome = Outcome::AnimalCaught;
             cues_.push_back({nextCueHop_, outcome});
             classifyAt_ = -1;
