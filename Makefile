@@ -31,7 +31,8 @@ TEST_PACKAGES += clang-format clang-tidy
 # weston and qt6-wayland: the game on a Wayland compositor; xauth: an X server that refuses it.
 TEST_PACKAGES += weston qt6-wayland xauth
 # pulseaudio and its pactl and parec: a sound server of the sound tests' own.
-TEST_PACKAGES += pulseaudio pulseaudio-utils
+# libxtst-dev: the keys of the player who plays by ear, through the window system.
+TEST_PACKAGES += pulseaudio pulseaudio-utils libxtst-dev
 # Orca, the screen reader, on the accessibility bus (at-spi2-core), speaking through
 # speech-dispatcher with espeak-ng's voices: the game as a blind player hears it.
 TEST_PACKAGES += orca speech-dispatcher espeak-ng at-spi2-core

@@ -34,8 +34,7 @@ void pickNext(PlayState& state, RandomSource& random)
 
 bool isCaught(const DropSlot& slot, const TwipRect& car)
 {
-    return slot.visible && slot.top + slot.height > car.top && slot.left > car.left
-        && slot.left + slot.width < car.left + car.width;
+    return slot.visible && slot.top + slot.height > car.top && catchesAcross(slot, car);
 }
 
 // Whether it set another level than the one shown.
@@ -104,6 +103,16 @@ TickOutcome gameTick(PlayState& state, RandomSource& random, float playfieldBott
 
     outcome.levelChanged = applyLevel(state);
     return outcome;
+}
+
+bool catchesAcross(const TwipRect& slot, const TwipRect& car)
+{
+    return slot.left > car.left && slot.left + slot.width < car.left + car.width;
+}
+
+bool catcherUnderCurrentObject(const PlayState& state)
+{
+    return catchesAcross(state.fruit[state.lane], state.car);
 }
 
 void catcherMovement(PlayState& state, std::int16_t keyCode, std::int16_t /*shift*/)

@@ -31,6 +31,14 @@ TickOutcome gameTick(PlayState& state, RandomSource& random, float playfieldBott
 // shift state makes no difference and nothing bounds the travel.
 void catcherMovement(PlayState& state, std::int16_t keyCode, std::int16_t shift);
 
+// Whether `car` stands where it catches the object in `slot` when it falls to it:
+// the slot's sides strictly inside the catcher's. Only the tops decide when.
+bool catchesAcross(const TwipRect& slot, const TwipRect& car);
+
+// Whether the catcher stands where it catches the current object (for an animal:
+// where it would be caught), from the slot the object falls in now.
+bool catcherUnderCurrentObject(const PlayState& state);
+
 // ASCII digits, a minus sign when negative.
 std::u16string decimalText(int value);
 

@@ -62,25 +62,40 @@ AudioDevice::AudioDevice(Mixer& mixer, CommandQueue& queue)
 
 AudioDevice::~AudioDevice()
 {
-    if (device_ != 0)
-        sdl_->closeAudioDevice(device_);
-    audio_.reset();
+    if (watcher_.joinable()) {
+        watcher_.request_stop();
+        watcher_.join();
+    }
+    const std::scoped_lock lock(mutex_);
+    disconnect();
 }
 
 bool AudioDevice::open()
 {
-    if (device_ != 0)
-        return true;
-    if (!sdl_) {
-        auto sdl = std::make_unique<sdl::Library>();
-        if (!sdl->load()) {
-            sdl::Library::reportMissing();
-            return false;
+    if (watcher_.joinable())
+        return open_;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!sdl_) {
+            auto sdl = std::make_unique<sdl::Library>();
+            if (!sdl->load()) {
+                sdl::Library::reportMissing();
+                return false;
+            }
+            sdl_ = std::move(sdl);
+            nameTheStream(*sdl_);
         }
-        sdl_ = std::move(sdl);
+        open_ = connect();
     }
-    nameTheStream(*sdl_);
+    watcher_ = std::jthread([this](const std::stop_token& stop) { watch(stop); });
+    return open_;
+}
+
+bool AudioDevice::connect()
+{
     if (!audio_) {
+        // SDL connects to the server when its audio starts: after the server went,
+        // only a new start reaches the new one.
         auto audio = std::make_unique<sdl::Subsystem>(*sdl_, SDL_INIT_AUDIO);
         if (!audio->held())
             return false;
@@ -95,12 +110,44 @@ bool AudioDevice::open()
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     // No changes allowed: where the server differs, SDL converts, and the callback
-    // always fills 480 frames of this format.
+    // always fills buffers of this format and length.
     device_ = sdl_->openAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device_ == 0)
+    if (device_ == 0) {
+        audio_.reset();
         return false;
+    }
     sdl_->pauseAudioDevice(device_, 0);
     return true;
+}
+
+void AudioDevice::disconnect()
+{
+    if (device_ != 0)
+        sdl_->closeAudioDevice(device_);
+    device_ = 0;
+    audio_.reset();
+}
+
+// SDL stops a device whose server or sink has gone; one we started is otherwise playing.
+bool AudioDevice::lost() const
+{
+    return device_ == 0 || sdl_->getAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING;
+}
+
+void AudioDevice::watch(const std::stop_token& stop)
+{
+    std::mutex sleeping;
+    std::unique_lock asleep(sleeping);
+    for (;;) {
+        // Sleeps the interval through, unless the device is being closed.
+        if (wake_.wait_for(asleep, stop, kWatchInterval, [] { return false; }) || stop.stop_requested())
+            return;
+        const std::scoped_lock lock(mutex_);
+        if (!lost())
+            continue;
+        disconnect();
+        open_ = connect();
+    }
 }
 
 void AudioDevice::fill(void* self, std::uint8_t* stream, int bytes)

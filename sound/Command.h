@@ -19,12 +19,14 @@ struct Command {
         Silence, // the falling object is gone
         Click,   // the catcher moved; it now stands at `pan`
     };
+    // Voice and Click: whether the catcher now stands where it catches the object.
 
     Type type = Type::Silence;
     Cue cue = Cue::Start;
     bool fruit = true;
     float pan = kCentre;
     float top = 0;
+    bool aligned = false;
 };
 
 } // namespace sound

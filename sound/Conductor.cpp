@@ -6,6 +6,7 @@
 #include "Pan.h"
 
 #include "core/Level.h"
+#include "core/Rules.h"
 
 namespace sound {
 
@@ -30,13 +31,15 @@ void Conductor::gameStarted(const core::PlayState& state)
 
 void Conductor::ticked(const core::PlayState& state, const core::TickOutcome& outcome)
 {
-    const float pan = lanePan(outcome.lane);
+    // Where the object fell; after a catch or a miss its slot is back at its lane start.
+    const float pan = playfieldPan(state.fruit[outcome.lane]);
     if (byEar_) {
         if (outcome.landing == core::Landing::Falling)
             send({.type = Command::Type::Voice,
                 .fruit = outcome.fruit(),
                 .pan = pan,
-                .top = state.fruit[outcome.lane].top});
+                .top = state.fruit[outcome.lane].top,
+                .aligned = core::catcherUnderCurrentObject(state)});
         else
             send({.type = Command::Type::Silence});
     }
@@ -59,7 +62,9 @@ void Conductor::ticked(const core::PlayState& state, const core::TickOutcome& ou
 void Conductor::catcherMoved(const core::PlayState& state)
 {
     if (byEar_)
-        send({.type = Command::Type::Click, .pan = catcherPan(state.car.left, state.car.width)});
+        send({.type = Command::Type::Click,
+            .pan = playfieldPan(state.car),
+            .aligned = core::catcherUnderCurrentObject(state)});
 }
 
 void Conductor::gameEnded()

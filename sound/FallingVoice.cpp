@@ -29,57 +29,80 @@ float approach(float now, float target)
 
 FallingVoice::FallingVoice()
 {
-    fruit_ = false;
-    float peak = 0;
+    double peak = 0;
     for (int n = 0; n < 4096; ++n)
-        peak = std::max(peak, std::abs(waveform(kTwoPi * n / 4096)));
-    animalScale_ = 1 / peak;
-    fruit_ = true;
+        peak = std::max(peak, std::abs(animalWave(kTwoPi * n / 4096)));
+    animalScale_ = static_cast<float>(1 / peak);
 }
 
-void FallingVoice::sound(bool fruit, float pan, float top)
+void FallingVoice::sound(bool fruit, float pan, float top, bool aligned)
 {
     fruit_ = fruit;
     increment_ = kTwoPi * voice::fundamentalHz(fruit, top) / kSampleRate;
-    const StereoGain gain = panGains(pan);
+    place_ = panGains(pan);
     const float level = voice::loudness(top);
-    targetLeft_ = gain.left * level;
-    targetRight_ = gain.right * level;
+    targetLeft_ = place_.left * level;
+    targetRight_ = place_.right * level;
+    align(aligned);
+}
+
+void FallingVoice::align(bool aligned)
+{
+    aligned_ = aligned;
+    aimRing();
 }
 
 void FallingVoice::silence()
 {
     targetLeft_ = 0;
     targetRight_ = 0;
+    aimRing();
 }
 
-float FallingVoice::waveform(double phase) const
+// The ring sounds only with the voice: with no object there is nothing to stand under.
+void FallingVoice::aimRing()
+{
+    const bool sounding = targetLeft_ > 0 || targetRight_ > 0;
+    targetRing_ = aligned_ && sounding ? voice::kRingPeak : 0;
+}
+
+// sin x, 2x, 3x and 4x at the animal's levels; 2x, 3x and 4x from sin x and cos x,
+// cheaper than three more sines.
+double FallingVoice::animalWave(double phase)
 {
     const double s = std::sin(phase);
-    if (fruit_)
-        return static_cast<float>(s);
-    // sin 2x, 3x and 4x from sin x and cos x, cheaper than three more sines.
     const double c = std::cos(phase);
     const double s2 = 2 * s * c;
     const double s3 = s * (3 - 4 * s * s);
     const double s4 = 2 * s2 * (1 - 2 * s * s);
     const auto& h = voice::kAnimalHarmonics;
-    return static_cast<float>(animalScale_ * (h[0] * s + h[1] * s2 + h[2] * s3 + h[3] * s4));
+    return h[0] * s + h[1] * s2 + h[2] * s3 + h[3] * s4;
+}
+
+float FallingVoice::waveform(double phase) const
+{
+    return fruit_ ? static_cast<float>(std::sin(phase)) : animalScale_ * static_cast<float>(animalWave(phase));
 }
 
 void FallingVoice::addTo(float* interleaved, int frames)
 {
-    if (left_ == 0 && right_ == 0 && targetLeft_ == 0 && targetRight_ == 0)
+    if (left_ == 0 && right_ == 0 && targetLeft_ == 0 && targetRight_ == 0 && ring_ == 0 && targetRing_ == 0)
         return;
+    constexpr double ringIncrement = kTwoPi * voice::kRingHz / kSampleRate;
     for (std::size_t n = 0; n < static_cast<std::size_t>(frames); ++n) {
         left_ = approach(left_, targetLeft_);
         right_ = approach(right_, targetRight_);
+        ring_ = approach(ring_, targetRing_);
         const float sample = waveform(phase_);
-        interleaved[2 * n] += left_ * sample;
-        interleaved[2 * n + 1] += right_ * sample;
+        const float ring = ring_ * static_cast<float>(std::sin(ringPhase_));
+        interleaved[2 * n] += left_ * sample + place_.left * ring;
+        interleaved[2 * n + 1] += right_ * sample + place_.right * ring;
         phase_ += increment_;
         if (phase_ >= kTwoPi)
             phase_ -= kTwoPi;
+        ringPhase_ += ringIncrement;
+        if (ringPhase_ >= kTwoPi)
+            ringPhase_ -= kTwoPi;
     }
 }
 

@@ -15,13 +15,14 @@ void Mixer::apply(const Command& command)
         start(cues_, bank_.cue(command.cue), command.pan);
         break;
     case Command::Type::Voice:
-        voice_.sound(command.fruit, command.pan, command.top);
+        voice_.sound(command.fruit, command.pan, command.top, command.aligned);
         break;
     case Command::Type::Silence:
         voice_.silence();
         break;
     case Command::Type::Click:
         start(clicks_, bank_.click(), command.pan);
+        voice_.align(command.aligned);
         break;
     }
 }

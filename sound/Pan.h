@@ -19,18 +19,21 @@ struct StereoGain {
 
 inline constexpr float kCentre = 0.5f;
 
-// Lane 0 full left, lane 5 full right, the others evenly between.
-constexpr float lanePan(int lane)
+// One scale for everything heard in the playfield, falling objects and the catcher
+// alike: a box is heard where its centre stands. A catcher centred under a slot has
+// the slot's centre, so it sounds exactly where the object sounds in the middle of
+// the places that catch it, and within half a catch window of it exactly where it
+// catches. The scale runs a catch window past lane 0's lane start and lane 5's, so
+// a catcher beyond every place that catches an outer lane still sounds beyond the
+// object; further out it is heard at the edge.
+constexpr float playfieldPan(const core::TwipRect& box)
 {
-    return static_cast<float>(lane) / static_cast<float>(core::geometry::kLaneCount - 1);
-}
-
-// The catcher's centre over the playfield's width; it may stand beyond either edge,
-// where it is heard at that edge.
-constexpr float catcherPan(float left, float width)
-{
-    const float centre = left + width / 2;
-    return std::clamp(centre / core::geometry::kPlayfieldBackground.width, 0.0f, 1.0f);
+    namespace geometry = core::geometry;
+    constexpr float catchWindow = geometry::kCatcherStart.width - geometry::kSlotSize;
+    constexpr float leftmost = geometry::kLaneStartLefts.front() + geometry::kSlotSize / 2 - catchWindow;
+    constexpr float rightmost = geometry::kLaneStartLefts.back() + geometry::kSlotSize / 2 + catchWindow;
+    const float centre = box.left + box.width / 2;
+    return std::clamp((centre - leftmost) / (rightmost - leftmost), 0.0f, 1.0f);
 }
 
 // Constant power: a sound keeps its loudness wherever it stands, and the ratio of

@@ -57,4 +57,10 @@ inline float loudness(double top)
     return static_cast<float>(kVoicePeak * (0.6 + 0.4 * nearness));
 }
 
+// The ring that joins the voice while the catcher stands where it catches the
+// object: a steady soft tone in a band of its own, above every cue and below the
+// click, so it masks neither and one short look tells whether it is there.
+inline constexpr double kRingHz = 5200;
+inline constexpr float kRingPeak = 0.05f;
+
 } // namespace sound::voice

@@ -52,7 +52,10 @@ TEST_P(CatchWindow, CatchesOnlyFromTheListedCatcherLefts)
         }
         const float left = GameDriver::kStartLeft + static_cast<float>(steps) * 110.0f;
         game.stepCatcherTo(left);
+        // What the catcher's sound tells before the fall is what the fall does.
+        const bool under = core::catcherUnderCurrentObject(game.state);
         const GameDriver::Fall fall = game.fallUntilGone();
+        EXPECT_EQ(under, fall.caught) << "catcher at " << left;
         if (fall.caught) {
             EXPECT_EQ(fall.ticks, 31) << "catcher at " << left;
             catching.push_back(left);

@@ -41,16 +41,24 @@ void PrintTo(const TickCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// Where each lane's slot sounds at its design place: its centre past the scale's
+// left end (637.5 twips), over the scale's 5910.
+constexpr float kPans[]
+    = {690 / 5910.0f, 1650 / 5910.0f, 2610 / 5910.0f, 3570 / 5910.0f, 4530 / 5910.0f, 5490 / 5910.0f};
+
 const TickCase kTicks[] = {
     {"Falling", {2, 0, Landing::Falling}, 100, {}, {}},
-    {"FruitCaught", {1, 2, Landing::Caught}, 100, {Cue::FruitCaught}, {0.2f}},
-    {"AnimalCaught", {4, 5, Landing::Caught}, 100, {Cue::AnimalCaught}, {0.8f}},
-    {"FruitMissed", {5, 1, Landing::Missed}, 100, {Cue::FruitMissed}, {1.0f}},
+    {"FruitCaught", {1, 2, Landing::Caught}, 100, {Cue::FruitCaught}, {kPans[1]}},
+    {"AnimalCaught", {4, 5, Landing::Caught}, 100, {Cue::AnimalCaught}, {kPans[4]}},
+    {"FruitMissed", {5, 1, Landing::Missed}, 100, {Cue::FruitMissed}, {kPans[5]}},
     {"AnimalMissedIsNoLoss", {0, 3, Landing::Missed}, 100, {}, {}},
-    {"CatchThatSpeedsUp", {3, 0, Landing::Caught, true}, 80, {Cue::FruitCaught, Cue::LevelUp}, {0.6f, 0.5f}},
-    {"CatchThatStepsBack", {3, 3, Landing::Caught, true}, 120, {Cue::AnimalCaught}, {0.6f}},
-    {"ThirdFruitMissed", {0, 0, Landing::Missed, false, true}, 100, {Cue::FruitMissed, Cue::GameOver}, {0.0f, 0.5f}},
-    {"AnimalBelowZero", {2, 4, Landing::Caught, false, true}, 100, {Cue::AnimalCaught, Cue::GameOver}, {0.4f, 0.5f}},
+    {"FallingUnderTheCatcher", {3, 4, Landing::Falling}, 100, {}, {}},
+    {"CatchThatSpeedsUp", {3, 0, Landing::Caught, true}, 80, {Cue::FruitCaught, Cue::LevelUp}, {kPans[3], 0.5f}},
+    {"CatchThatStepsBack", {3, 3, Landing::Caught, true}, 120, {Cue::AnimalCaught}, {kPans[3]}},
+    {"ThirdFruitMissed", {0, 0, Landing::Missed, false, true}, 100, {Cue::FruitMissed, Cue::GameOver},
+        {kPans[0], 0.5f}},
+    {"AnimalBelowZero", {2, 4, Landing::Caught, false, true}, 100, {Cue::AnimalCaught, Cue::GameOver},
+        {kPans[2], 0.5f}},
 };
 
 class ConductorTick : public ::testing::TestWithParam<TickCase> {
@@ -60,7 +68,8 @@ protected:
         const TickCase& c = GetParam();
         sound::CommandQueue queue;
         sound::Conductor conductor(queue, byEar);
-        core::PlayState state;
+        core::PlayState state; // the catcher at its start, where it catches lane 3
+        state.lane = c.outcome.lane;
         state.fruit[c.outcome.lane].top = 1400;
         state.tickInterval = c.tickIntervalAfter;
         conductor.ticked(state, c.outcome);
@@ -93,8 +102,9 @@ TEST_P(ConductorTick, ByEarAlsoVoicesTheFallingObjectOrSilencesIt)
     if (c.outcome.landing == Landing::Falling) {
         EXPECT_EQ(first.type, Type::Voice);
         EXPECT_EQ(first.fruit, c.outcome.fruit());
-        EXPECT_FLOAT_EQ(first.pan, c.outcome.lane / 5.0f);
+        EXPECT_FLOAT_EQ(first.pan, kPans[c.outcome.lane]);
         EXPECT_EQ(first.top, 1400);
+        EXPECT_EQ(first.aligned, c.outcome.lane == 3);
     } else {
         EXPECT_EQ(first.type, Type::Silence);
     }
@@ -121,6 +131,7 @@ TEST(Conductor, StartsTheGameCentredAndClicksOnlyByEar)
         if (byEar) {
             EXPECT_EQ(commands[1].type, Type::Click);
             EXPECT_EQ(commands[1].pan, 0.0f);
+            EXPECT_FALSE(commands[1].aligned);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "Render.h"
 
+#include "core/Rules.h"
 #include "sound/Conductor.h"
 #include "sound/Pan.h"
 #include "tests/core/GameDriver.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <span>
 #include <utility>
@@ -30,7 +32,9 @@ protected:
         long endFrame; // the last frame of the tick's audio
         core::TickOutcome outcome;
         float top;
-        Ear::Object heard; // in the tick's last 1024 frames
+        float pan;                   // where the object sounds
+        std::optional<bool> aligned; // the catcher stands where it catches it, through the last buffers
+        Ear::Object heard;           // in the tick's last 1024 frames
     };
     struct Press {
         long frame; // where its click starts
@@ -54,12 +58,19 @@ protected:
             conductor.ticked(game.state, outcome);
             objects += outcome.landing == core::Landing::Falling ? 0 : 1;
             const std::size_t heardUpTo = mix.stream.size();
+            std::vector<bool> under;
             for (int buffer = 0; buffer < kBuffersPerTick; ++buffer) {
                 step(wanted);
+                under.push_back(core::catcherUnderCurrentObject(game.state));
                 mix.render();
             }
             ear.listen(std::span(mix.stream).subspan(heardUpTo));
-            truths.push_back({mix.frames(), outcome, game.state.fruit[outcome.lane].top, ear.object()});
+            // The window starts inside the first buffer: the ring is told when the
+            // last two agree.
+            const std::optional<bool> aligned
+                = under[1] == under[2] ? std::optional<bool>(under[2]) : std::optional<bool>();
+            truths.push_back({mix.frames(), outcome, game.state.fruit[outcome.lane].top,
+                sound::playfieldPan(game.state.fruit[outcome.lane]), aligned, ear.object()});
         }
     }
 
@@ -78,7 +89,7 @@ protected:
             return;
         core::catcherMovement(game.state, key, 0);
         conductor.catcherMoved(game.state);
-        presses.push_back({mix.frames(), sound::catcherPan(game.state.car.left, game.state.car.width)});
+        presses.push_back({mix.frames(), sound::playfieldPan(game.state.car)});
     }
 
     GameDriver game;
@@ -112,7 +123,7 @@ TEST_F(ScriptedGameByEar, CoversEveryCueAndEveryLaneAndKind)
     EXPECT_TRUE(game.state.gameOver);
 }
 
-TEST_F(ScriptedGameByEar, TheEarHearsEveryFallingObjectsLaneKindAndNearness)
+TEST_F(ScriptedGameByEar, TheEarHearsEveryFallingObjectsPlaceKindNearnessAndTheRing)
 {
     int wrong = 0;
     for (const Truth& truth : truths) {
@@ -126,12 +137,16 @@ TEST_F(ScriptedGameByEar, TheEarHearsEveryFallingObjectsLaneKindAndNearness)
             wrong += heard.heard != falling ? 1 : 0;
             continue;
         }
-        EXPECT_EQ(heard.lane, truth.outcome.lane);
+        // Within a quarter of the narrowest catch window.
+        EXPECT_NEAR(heard.pan, truth.pan, 0.01);
         EXPECT_EQ(heard.fruit, truth.outcome.fruit());
         // Within half a fall step: the ear tells the very tick.
         EXPECT_NEAR(heard.top, truth.top, 125);
-        wrong += heard.lane != truth.outcome.lane || heard.fruit != truth.outcome.fruit()
-                || std::abs(heard.top - truth.top) >= 125
+        if (truth.aligned) {
+            EXPECT_EQ(heard.aligned, *truth.aligned);
+        }
+        wrong += std::abs(heard.pan - truth.pan) >= 0.01 || heard.fruit != truth.outcome.fruit()
+                || std::abs(heard.top - truth.top) >= 125 || (truth.aligned && heard.aligned != *truth.aligned)
             ? 1
             : 0;
         if (wrong > 5)
@@ -148,6 +163,20 @@ TEST_F(ScriptedGameByEar, TheEarHearsEveryClickWhereTheCatcherStood)
         EXPECT_NEAR(clicks[n].frame, presses[n].frame, 200) << "click " << n;
         EXPECT_NEAR(clicks[n].pan, presses[n].pan, 0.02) << "click " << n;
     }
+}
+
+// What a player keeps the score by: each catch's cue, told from the others.
+TEST_F(ScriptedGameByEar, TheEarTellsEveryCatchByItsCue)
+{
+    std::vector<Ear::Outcome> expected;
+    for (const Truth& truth : truths)
+        if (truth.outcome.landing == core::Landing::Caught)
+            expected.push_back(truth.outcome.fruit() ? Ear::Outcome::FruitCaught : Ear::Outcome::AnimalCaught);
+    std::vector<Ear::Outcome> heard;
+    for (const Ear::Cue& cue : ear.cues())
+        if (cue.outcome != Ear::Outcome::Other)
+            heard.push_back(cue.outcome);
+    EXPECT_EQ(heard, expected);
 }
 
 } // namespace

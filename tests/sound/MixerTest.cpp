@@ -45,10 +45,10 @@ TEST(Mixer, StartsACueAtTheFirstFrameOfTheNextBuffer)
 {
     OfflineMix mix;
     mix.render(2); // silence before
-    mix.queue.push(cue(Cue::FruitCaught, sound::lanePan(2)));
+    mix.queue.push(cue(Cue::FruitCaught, (static_cast<float>(2) / 5)));
     mix.render(1);
     const std::vector<float> expected = sound::CueBank::renderCue(Cue::FruitCaught);
-    const sound::StereoGain gain = sound::panGains(sound::lanePan(2));
+    const sound::StereoGain gain = sound::panGains((static_cast<float>(2) / 5));
     const std::size_t first = 2 * 2 * sound::kBufferFrames;
     for (std::size_t n = 0; n < 2 * sound::kBufferFrames; ++n)
         ASSERT_EQ(mix.stream[n], 0.0f);
@@ -62,7 +62,7 @@ TEST(Mixer, PansEachLaneSoTheRatioOfTheChannelsTellsIt)
 {
     for (int lane = 0; lane < 6; ++lane) {
         OfflineMix mix;
-        mix.queue.push(cue(Cue::FruitMissed, sound::lanePan(lane)));
+        mix.queue.push(cue(Cue::FruitMissed, (static_cast<float>(lane) / 5)));
         mix.render(40);
         double left = 0;
         double right = 0;

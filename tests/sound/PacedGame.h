@@ -93,7 +93,7 @@ private:
         if (key == 0)
             return;
         core::catcherMovement(game.state, key, 0);
-        presses.push_back({std::chrono::steady_clock::now(), sound::catcherPan(game.state.car.left, 1155)});
+        presses.push_back({std::chrono::steady_clock::now(), sound::playfieldPan(game.state.car)});
         timed([&] { sound_.catcherMoved(game.state); });
     }
 

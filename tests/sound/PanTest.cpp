@@ -3,6 +3,8 @@
 
 #include "sound/Pan.h"
 
+#include "core/Rules.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,28 +12,46 @@
 
 namespace {
 
-TEST(Pan, LanesSpreadFromFullLeftToFullRight)
+// Every place an object falls from (lane 0's first object from 960, its later ones
+// from 690), against every place the arrows take the catcher to: the two sound
+// within half a catch window of each other exactly when the catcher catches, and
+// the catcher that sounds nearest the object catches it; the edges too.
+TEST(Pan, TheCatcherSoundsWhereTheObjectSoundsExactlyWhereItCatchesIt)
 {
-    const float expected[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
-    for (int lane = 0; lane < 6; ++lane)
-        EXPECT_FLOAT_EQ(sound::lanePan(lane), expected[lane]) << "lane " << lane;
+    namespace geometry = core::geometry;
+    const float slotLefts[] = {960, 690, 1920, 2880, 3840, 4800, 5760};
+    constexpr float halfWindowPan = 210.0f / 5910.0f; // (1155 - 735) / 2 twips over the scale's 5910
+    for (const float slotLeft : slotLefts) {
+        const core::TwipRect slot{slotLeft, 7150, geometry::kSlotSize, geometry::kSlotSize};
+        float nearestDistance = 2;
+        bool nearestCatches = false;
+        for (int steps = -40; steps <= 40; ++steps) {
+            core::TwipRect car = geometry::kCatcherStart;
+            car.left += geometry::kKeyStep * static_cast<float>(steps);
+            const float distance = std::abs(sound::playfieldPan(car) - sound::playfieldPan(slot));
+            const bool catches = core::catchesAcross(slot, car);
+            // Standing exactly at a window's edge (lane 4) leaves the float to chance.
+            if (distance < 0.9f * halfWindowPan || distance > 1.1f * halfWindowPan) {
+                EXPECT_EQ(catches, distance < halfWindowPan) << "slot " << slotLeft << ", catcher " << car.left;
+            }
+            if (distance < nearestDistance) {
+                nearestDistance = distance;
+                nearestCatches = catches;
+            }
+        }
+        EXPECT_TRUE(nearestCatches) << "slot " << slotLeft;
+    }
 }
 
-TEST(Pan, TheCatcherIsHeardWhereItsCentreStandsOverThePlayfield)
+TEST(Pan, SpansTheLanesAndACatchWindowEitherSideAndHoldsTheEdgesBeyond)
 {
-    struct Case {
-        float left;
-        float pan;
-    };
-    const Case cases[] = {
-        {3480, (3480 + 577.5f) / 7455}, // the start, a little right of the middle
-        {-577.5f, 0},                   // centred on the left edge
-        {-5000, 0},                     // far beyond it, still at the edge
-        {7455 - 577.5f, 1},             // centred on the right edge
-        {12000, 1},
-    };
-    for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(sound::catcherPan(c.left, 1155), c.pan) << "left " << c.left;
+    const auto panAt = [](float left, float width) { return sound::playfieldPan({left, 0, width, 345}); };
+    EXPECT_FLOAT_EQ(panAt(690, 735), 420 / 5910.0f);      // lane 0's lane start, a catch window in
+    EXPECT_FLOAT_EQ(panAt(5760, 735), 1 - 420 / 5910.0f); // lane 5's
+    EXPECT_FLOAT_EQ(panAt(480, 1155), 420 / 5910.0f);     // the catcher centred under lane 0
+    EXPECT_FLOAT_EQ(panAt(60, 1155), 0);                  // a catch window further left
+    EXPECT_FLOAT_EQ(panAt(-5000, 1155), 0);               // far beyond, heard at the edge
+    EXPECT_FLOAT_EQ(panAt(12000, 1155), 1);
 }
 
 TEST(Pan, KeepsThePowerAndTellsThePlaceByTheRatio)

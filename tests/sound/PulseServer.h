@@ -36,25 +36,7 @@ public:
         setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
         setenv("PULSE_SERVER", ("unix:" + socket()).c_str(), 1);
         unsetenv("SDL_AUDIODRIVER");
-
-        std::vector<std::string> args = {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-            "--use-pid-file=no", "--disable-shm=yes", "--log-target=file:" + (folder_ / "server.log").string(), "-L",
-            "module-native-protocol-unix auth-anonymous=1 socket=" + socket()};
-        args.insert(args.end(), {"-L", "module-always-sink", "-L", "module-null-sink sink_name=captured rate=48000"});
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        // Its own output goes nowhere: it would otherwise hold the test's pipes open.
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        for (int fd = 0; fd <= 2; ++fd)
-            posix_spawn_file_actions_addopen(&files, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
-        if (posix_spawnp(&pid_, "pulseaudio", &files, nullptr, argv.data(), environ) != 0)
-            pid_ = 0;
-        posix_spawn_file_actions_destroy(&files);
-        for (int tries = 0; tries < 100 && !ready(); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        start();
     }
 
     ~PulseServer()
@@ -67,6 +49,13 @@ public:
     PulseServer& operator=(const PulseServer&) = delete;
 
     bool ready() const { return pid_ != 0 && std::system("pactl info >/dev/null 2>&1") == 0; }
+
+    // A new server at the same address, as after an update or a session switch.
+    void restart()
+    {
+        kill();
+        start();
+    }
 
     // The server dies at once, as it does when it crashes.
     void kill()
@@ -95,6 +84,28 @@ public:
 
 private:
     std::string socket() const { return (folder_ / "native").string(); }
+
+    void start()
+    {
+        std::vector<std::string> args = {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+            "--use-pid-file=no", "--disable-shm=yes", "--log-target=file:" + (folder_ / "server.log").string(), "-L",
+            "module-native-protocol-unix auth-anonymous=1 socket=" + socket()};
+        args.insert(args.end(), {"-L", "module-always-sink", "-L", "module-null-sink sink_name=captured rate=48000"});
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        // Its own output goes nowhere: it would otherwise hold the test's pipes open.
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        for (int fd = 0; fd <= 2; ++fd)
+            posix_spawn_file_actions_addopen(&files, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+        if (posix_spawnp(&pid_, "pulseaudio", &files, nullptr, argv.data(), environ) != 0)
+            pid_ = 0;
+        posix_spawn_file_actions_destroy(&files);
+        for (int tries = 0; tries < 100 && !ready(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 
     std::filesystem::path folder_;
     pid_t pid_ = 0;

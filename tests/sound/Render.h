@@ -6,7 +6,11 @@
 #include "sound/AudioFormat.h"
 #include "sound/CommandQueue.h"
 #include "sound/Mixer.h"
+#include "sound/Pan.h"
 
+#include "core/Geometry.h"
+
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -29,3 +33,21 @@ struct OfflineMix {
 
     long frames() const { return static_cast<long>(stream.size() / 2); }
 };
+
+// The lane whose slots sound nearest `pan`: lane 0's two starting places both
+// sound nearer lane 0 than lane 1.
+inline int laneHeardAt(float pan)
+{
+    namespace geometry = core::geometry;
+    int nearest = 0;
+    for (int lane = 1; lane < geometry::kLaneCount; ++lane) {
+        const auto distance = [pan](int to) {
+            const core::TwipRect slot{geometry::kLaneStartLefts.at(static_cast<std::size_t>(to)), 0,
+                geometry::kSlotSize, geometry::kSlotSize};
+            return std::abs(sound::playfieldPan(slot) - pan);
+        };
+        if (distance(lane) < distance(nearest))
+            nearest = lane;
+    }
+    return nearest;
+}

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -172,6 +173,102 @@ TEST_F(SoundServer, WithNoServerOpensNothingAndThePlayGoesOnInSilence)
     EXPECT_LT(timed.opening, 3s);
     EXPECT_LT(game.slowestCall, PacedGame::kTick);
     EXPECT_LT(timed.closing, 3s);
+    EXPECT_EQ(errors.text(), "");
+}
+
+// Records `device` for `seconds` from now on a thread of its own, and tells how long
+// after the start the first sound came.
+class Recorder {
+public:
+    Recorder(std::string device, double seconds, std::string path)
+        : path_(std::move(path))
+        , thread_([device = std::move(device), seconds, this] {
+            [[maybe_unused]] const int status = std::system(("timeout " + std::to_string(seconds) + " parec -d "
+                + device + " --latency-msec=10 --raw --format=float32le --rate=48000 --channels=2 > " + path_
+                + " 2>/dev/null")
+                                                                .c_str());
+        })
+    {
+    }
+    ~Recorder()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // Seconds into the recording of the first sample above a whisper; none: never.
+    std::optional<double> firstSound()
+    {
+        thread_.join();
+        std::ifstream in(path_, std::ios::binary);
+        float sample = 0;
+        for (long n = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample); ++n)
+            if (std::abs(sample) > 0.01f)
+                return static_cast<double>(n / 2) / sound::kSampleRate;
+        return std::nullopt;
+    }
+
+private:
+    std::string path_;
+    std::thread thread_;
+};
+
+TEST_F(SoundServer, AServerRestartedMidGameHasTheGameHeardAgainWithinTwoSeconds)
+{
+    PulseServer server;
+    ASSERT_TRUE(server.ready());
+    StderrCapture errors(capturePath());
+    TimedSound timed(sound::Sound::Mode::ByEar);
+    ASSERT_TRUE(timed.open());
+    PacedGame game(*timed.sound);
+    game.play(20);
+    server.restart();
+    ASSERT_TRUE(server.ready());
+    Recorder recorder("captured.monitor", 3, (server.folder() / "after.raw").string());
+    game.play(100); // three seconds on, the falling objects' voices all the while
+    const std::optional<double> back = recorder.firstSound();
+    game.end();
+    timed.close();
+
+    ASSERT_TRUE(back.has_value()) << "no sound in the three seconds after the restart";
+    EXPECT_LT(*back, 2.0);
+    EXPECT_LT(game.slowestCall, PacedGame::kTick);
+    EXPECT_EQ(errors.text(), "");
+}
+
+TEST_F(SoundServer, TheDefaultCardChangedOrRemovedMidGameHasTheGameHeardOnTheNewOne)
+{
+    PulseServer server;
+    ASSERT_TRUE(server.ready());
+    StderrCapture errors(capturePath());
+    TimedSound timed(sound::Sound::Mode::ByEar);
+    ASSERT_TRUE(timed.open());
+    PacedGame game(*timed.sound);
+    game.play(20);
+    // A headset plugged in becomes the default; then the first card goes.
+    ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=headset rate=48000 >/dev/null"), 0);
+    ASSERT_EQ(std::system("pactl set-default-sink headset"), 0);
+    {
+        Recorder recorder("headset.monitor", 3, (server.folder() / "changed.raw").string());
+        game.play(100);
+        const std::optional<double> moved = recorder.firstSound();
+        ASSERT_TRUE(moved.has_value()) << "no sound on the new default card";
+        EXPECT_LT(*moved, 2.0);
+    }
+    ASSERT_EQ(std::system("pactl unload-module module-null-sink"), 0); // both cards: only the stand-in is left
+    ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=headset2 rate=48000 >/dev/null"), 0);
+    ASSERT_EQ(std::system("pactl set-default-sink headset2"), 0);
+    Recorder recorder("headset2.monitor", 3, (server.folder() / "removed.raw").string());
+    game.play(100);
+    const std::optional<double> back = recorder.firstSound();
+    game.end();
+    timed.close();
+
+    ASSERT_TRUE(back.has_value()) << "no sound on the card that replaced the removed ones";
+    EXPECT_LT(*back, 2.0);
+    EXPECT_LT(game.slowestCall, PacedGame::kTick);
     EXPECT_EQ(errors.text(), "");
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "PacedGame.h"
+#include "Render.h"
 #include "StderrCapture.h"
 
 #include "sound/AudioFormat.h"
@@ -141,7 +142,8 @@ TEST_F(SoundStream, ByEarTheStreamTellsEachObjectAndEveryClickWithoutClipping)
     for (std::size_t at = 0; at + 2 * 240 <= stream.size(); at += 2 * 240) {
         ear.listen(std::span(stream).subspan(at, 2 * 240));
         const Ear::Object object = ear.object();
-        const std::pair<int, bool> now = object.heard ? std::pair{object.lane, object.fruit} : std::pair{-1, false};
+        const std::pair<int, bool> now
+            = object.heard ? std::pair{laneHeardAt(object.pan), object.fruit} : std::pair{-1, false};
         run = now == current ? run + 1 : 1;
         current = now;
         if (run == 6 && now.first < 0)

@@ -19,6 +19,8 @@ constexpr double kHeardAmplitude = 0.008;
 // An animal's fundamental is as loud as its band tone or louder; a fruit has none.
 constexpr double kAnimalRatio = 0.5;
 constexpr double kClickAmplitude = 0.03;
+// The ring is 0.05; half of it, for a ring just fading in or out.
+constexpr double kRingAmplitude = 0.025;
 constexpr long kKeepFrames = 48000; // a second of the past, for objectAt
 
 float panOf(double leftPower, double rightPower)
@@ -54,6 +56,7 @@ void Ear::listen(std::span<const float> interleaved)
 {
     stream_.insert(stream_.end(), interleaved.begin(), interleaved.end());
     findClicks();
+    findCues();
     const long excess = static_cast<long>(stream_.size() / 2) - 2 * kKeepFrames;
     if (excess > 0) {
         stream_.erase(stream_.begin(), stream_.begin() + 2 * excess);
@@ -96,7 +99,11 @@ Ear::Object Ear::objectAt(long endFrame)
     heard.heard = true;
     heard.fruit = lowAmplitude < kAnimalRatio * heard.amplitude;
     heard.pan = panOf(leftPower, rightPower);
-    heard.lane = static_cast<int>(std::lround(heard.pan * 5));
+    const int ring = left_.bin(voice::kRingHz);
+    double ringPower = 0;
+    for (int k = ring - 1; k <= ring + 1; ++k)
+        ringPower = std::max(ringPower, left_.power(k) + right_.power(k));
+    heard.aligned = left_.amplitude(ringPower) > kRingAmplitude;
     heard.top = voice::topForBandHz(refinedBin(left_, right_, band) * left_.binHz());
     return heard;
 }
@@ -125,5 +132,48 @@ void Ear::findClicks()
         beforePrevious_ = previous_.power;
         previous_ = {nextClickHop_, leftPower, rightPower, power};
         nextClickHop_ += kClickHop;
+    }
+}
+
+void Ear::findCues()
+{
+    // A cue starts when the cues' band sounds after a silence; every catch is apart
+    // from the last cue by a whole fall. Its first note tells which: a caught fruit
+    // opens on 1976 Hz (with the level's 2093 Hz when it rises), a caught animal on
+    // 1760 Hz gliding down, and no other cue opens within a semitone of either.
+    constexpr long kHop = 240;
+    constexpr long kQuietFrames = 4800; // 100 ms
+    constexpr double kCueAmplitude = 0.03;
+    const int low = cueLeft_.bin(sound::CueBank::kLowestHz);
+    const int high = cueLeft_.bin(sound::CueBank::kHighestHz);
+    for (; nextCueHop_ <= frames(); nextCueHop_ += kHop) {
+        const float* window = stream_.data() + 2 * (nextCueHop_ - kObjectWindow - base_);
+        cueLeft_.analyse(window, 2);
+        cueRight_.analyse(window + 1, 2);
+        int peak = low;
+        for (int k = low; k <= high; ++k)
+            if (cueLeft_.power(k) + cueRight_.power(k) > cueLeft_.power(peak) + cueRight_.power(peak))
+                peak = k;
+        const bool sounding = cueLeft_.amplitude(cueLeft_.power(peak) + cueRight_.power(peak)) > kCueAmplitude;
+        if (!sounding) {
+            if (cueSounding_)
+                quietSince_ = nextCueHop_;
+            cueSounding_ = false;
+            continue;
+        }
+        if (!cueSounding_ && nextCueHop_ - quietSince_ >= kQuietFrames)
+            classifyAt_ = nextCueHop_ + 3 * kHop; // the window then lies in the first note
+        cueSounding_ = true;
+        if (nextCueHop_ == classifyAt_) {
+            const double hz = refinedBin(cueLeft_, cueRight_, peak) * cueLeft_.binHz();
+            const auto within = [hz](double from, double to) { return hz >= from && hz <= to; };
+            Outcome outcome = Outcome::Other;
+            if (within(1930, 2140))
+                outcome = Outcome::FruitCaught;
+            else if (within(1650, 1820))
+                outcome = Outcome::AnimalCaught;
+            cues_.push_back({nextCueHop_, outcome});
+            classifyAt_ = -1;
+        }
     }
 }
