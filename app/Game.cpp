@@ -7,16 +7,13 @@
 
 #include "platform/LabelStyle.h"
 #include "platform/Window.h"
-#include "screens/Form1.h"
 #include "screens/Form2.h"
 
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,7 +60,7 @@ Game::Game(const Options& options)
     , translation_(QLocale::system())
     , firstPaint_([this] { afterFirstPaint(); })
     , forms_(random_)
-    , gamepad_([this](gamepad::Action action) { onGamepad(action); })
+    , gamepad_(&platform::Window::trigger)
     , byEar_(options.byEar)
 {
     QApplication::setApplicationName(QString::fromLatin1(programName));
@@ -79,8 +76,6 @@ Game::Game(const Options& options)
 int Game::run()
 {
     forms_.start();
-    if (byEar_)
-        takeStartKeys();
     return program_.run();
 }
 
@@ -107,38 +102,6 @@ void Game::playByEar()
     sound_ = std::make_unique<sound::Sound>(sound::Sound::Mode::ByEar);
     sound_->open();
     forms_.sound = sound_.get();
-    takeStartKeys();
-}
-
-// Return or Space on the title window starts, as its click does.
-void Game::takeStartKeys()
-{
-    screens::Form1* title = forms_.form1.get();
-    if (title == nullptr)
-        return;
-    title->takeKeys({platform::kKeyReturn, platform::kKeySpace});
-    title->onKeyDown = [title](std::int16_t /*keyCode*/, std::int16_t /*shift*/) { title->Label1_Click(); };
-}
-
-// A pad answers as the keyboard does, to whatever window is in front: its directions,
-// Confirm and Back are the arrows, Return and Escape; on the title window Confirm is
-// the click that starts.
-void Game::onGamepad(gamepad::Action action)
-{
-    QWidget* window = QApplication::activeWindow();
-    if (window == nullptr)
-        return;
-    screens::Form1* title = forms_.form1.get();
-    if (action == gamepad::Action::Confirm && window == title) {
-        platform::Program::dispatch([title] { title->Label1_Click(); });
-        return;
-    }
-    constexpr std::array kKeys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape};
-    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent key(type, kKeys.at(static_cast<std::size_t>(action)), Qt::NoModifier);
-        QApplication::sendEvent(target, &key);
-    }
 }
 
 } // namespace app

@@ -37,8 +37,6 @@ public:
 private:
     void afterFirstPaint();
     void playByEar();
-    void takeStartKeys();
-    void onGamepad(gamepad::Action action);
 
     std::unique_ptr<QApplication> application_;
     ToolkitTranslation translation_;
