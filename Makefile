@@ -202,11 +202,10 @@ bench: bench-build bench-fonts
 	SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null $(BUILD_BENCH)/bench/play_bench memory $(BUILD_BENCH)/bench/qt_floor sound
 	@echo "== CPU while playing"
 	$(BUILD_BENCH)/bench/play_bench cpu 60
-	@echo "== Gamepad: SDL's start once a pad may be there (five starts), SDL linked instead, probing, polling"
+	@echo "== Gamepad: SDL's start after the first paint (five starts), SDL linked instead, polling"
 	for run in 1 2 3 4 5; do QT_QPA_PLATFORM=offscreen $(BUILD_BENCH)/bench/gamepad_start_bench | grep -v painted; done
 	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
 	  $(BUILD_BENCH)/bench/startup_bench $(BUILD_BENCH)/bench/qt_floor $(BUILD_BENCH)/bench/qt_floor_sdl 21 0
-	$(BUILD_BENCH)/bench/gamepad_poll_bench 60 probe
 	$(BUILD_BENCH)/bench/gamepad_poll_bench 60 0
 	$(BUILD_BENCH)/bench/gamepad_poll_bench 60 1
 	$(BUILD_BENCH)/bench/gamepad_poll_bench 30 1 held

@@ -8,15 +8,11 @@
 
 #include "platform/LabelStyle.h"
 #include "platform/Window.h"
-#include "screens/Form1.h"
 #include "screens/Form2.h"
 
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QString>
-
-#include <array>
 
 namespace app {
 
@@ -30,7 +26,7 @@ Game::Game(const Options& options, core::RandomSource& random)
     , translation_(QLocale::system())
     , firstPaint_([this] { afterFirstPaint(); })
     , forms_(random)
-    , gamepad_([this](gamepad::Action action) { onGamepad(action); })
+    , gamepad_(&platform::Window::trigger)
     , byEar_(options.byEar)
 {
     // The desktop entry's id lets the desktop match the windows to the menu entry.
@@ -45,8 +41,6 @@ Game::Game(const Options& options, core::RandomSource& random)
 int Game::run()
 {
     forms_.start();
-    if (byEar_)
-        takeStartKeys();
     return program_.run();
 }
 
@@ -76,7 +70,6 @@ void Game::playByEar()
     sound_->open();
     forms_.sound = sound_.get();
     speak();
-    takeStartKeys();
 }
 
 // The speech client, like the sound, loads only once the title window is painted.
@@ -85,37 +78,6 @@ void Game::speak()
     speech_ = std::make_unique<speech::Speech>(speech::languageOf(QLocale::system()));
     speech_->open();
     forms_.speech = speech_.get();
-}
-
-// Return or Space on the title window starts, as its click does.
-void Game::takeStartKeys()
-{
-    screens::Form1* title = forms_.form1.get();
-    if (title == nullptr)
-        return;
-    title->takeKeys({platform::kKeyReturn, platform::kKeySpace});
-    title->onKeyDown = [title](std::int16_t /*keyCode*/, std::int16_t /*shift*/) { title->Label1_Click(); };
-}
-
-// A pad answers as the keyboard does, to whatever window is in front: its directions,
-// Confirm and Back are the arrows, Return and Escape; on the title window Confirm is
-// the click that starts.
-void Game::onGamepad(gamepad::Action action)
-{
-    QWidget* window = QApplication::activeWindow();
-    if (window == nullptr)
-        return;
-    screens::Form1* title = forms_.form1.get();
-    if (action == gamepad::Action::Confirm && window == title) {
-        platform::Program::dispatch([title] { title->Label1_Click(); });
-        return;
-    }
-    constexpr std::array kKeys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape};
-    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent key(type, kKeys.at(static_cast<std::size_t>(action)), Qt::NoModifier);
-        QApplication::sendEvent(target, &key);
-    }
 }
 
 } // namespace app

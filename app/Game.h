@@ -41,9 +41,7 @@ public:
 private:
     void afterFirstPaint();
     void playByEar();
-    void takeStartKeys();
     void speak();
-    void onGamepad(gamepad::Action action);
 
     std::unique_ptr<QApplication> application_;
     ToolkitTranslation translation_;

@@ -3,16 +3,11 @@
 // What the gamepad's polling costs while the game runs, as a share of one core
 // (user + system time over wall time, the whole process on Qt's event loop):
 //   gamepad_poll_bench <seconds> <pads> [held]
-//   gamepad_poll_bench <seconds> probe
 // with <pads> of SDL's virtual pads plugged in (0: SDL's once-a-second look for one),
-// and with "held" the first one holding right the whole time, so the repeat runs;
-// "probe": no pad and SDL not loaded, the probe reading a desktop's udev database
-// once a second, and what one reading takes.
+// and with "held" the first one holding right the whole time, so the repeat runs.
 #include "ProcessFigures.h"
-#include "UdevDatabase.h"
 
 #include "gamepad/Gamepad.h"
-#include "gamepad/PadProbe.h"
 #include "tests/gamepad/VirtualPad.h"
 
 #include <QCoreApplication>
@@ -37,44 +32,16 @@ double shareOfOneCore(int seconds)
     return (ProcessFigures::cpuSeconds() - cpuStart) / wall * 100;
 }
 
-int probe(int seconds)
-{
-    const UdevDatabase udev;
-    const gamepad::PadProbe probe(udev.root());
-    std::vector<double> readingUs;
-    for (int n = 0; n < 200; ++n) {
-        const auto start = std::chrono::steady_clock::now();
-        if (probe.mayHavePad()) {
-            std::fprintf(stderr, "the probe sees a pad in a database without one\n");
-            return 1;
-        }
-        readingUs.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    gamepad::Gamepad gamepad(nullptr, {}, [&probe] { return probe.mayHavePad(); });
-    gamepad.start();
-    const double share = shareOfOneCore(seconds);
-    std::printf("Gamepad with no pad, SDL not loaded, the probe once a second over a desktop's udev database, %d s: "
-                "%.3f %% of one core; one reading: median %.1f us, slowest %.1f us; SDL loaded: %s\n",
-        seconds, share, ProcessFigures::median(readingUs), ProcessFigures::percentile(readingUs, 1.0),
-        gamepad.sdlStarted() ? "YES" : "no");
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr,
-            "usage: gamepad_poll_bench <seconds> <pads> [held]\n"
-            "       gamepad_poll_bench <seconds> probe\n");
+        std::fprintf(stderr, "usage: gamepad_poll_bench <seconds> <pads> [held]\n");
         return 2;
     }
     const int seconds = std::atoi(argv[1]);
     QCoreApplication application(argc, argv);
-    if (std::strcmp(argv[2], "probe") == 0)
-        return probe(seconds);
     const int padCount = std::atoi(argv[2]);
     const bool held = argc > 3 && std::strcmp(argv[3], "held") == 0;
 
@@ -90,7 +57,7 @@ int main(int argc, char** argv)
 
     long actions = 0;
     {
-        gamepad::Gamepad gamepad([&actions](gamepad::Action) { ++actions; }, {}, [] { return true; });
+        gamepad::Gamepad gamepad([&actions](core::Action) { ++actions; });
         if (!gamepad.start()) {
             std::fprintf(stderr, "the gamepad did not start\n");
             return 1;

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velkaro
 // SPDX-License-Identifier: MIT
 // What the gamepad's start of SDL costs the game, which pays it after the title
-// window's first paint and only once a pad may be plugged in: loading SDL 2 with the
-// libraries it needs, then SDL's game controller subsystem. Like the game, it starts
-// the gamepad once its window has been painted, on the platform QT_QPA_PLATFORM
-// names, and is not linked to SDL; its probe says a pad may be there.
+// window's first paint: loading SDL 2 with the libraries it needs, then SDL's game
+// controller subsystem. Like the game, it starts the gamepad once its window has been
+// painted, on the platform QT_QPA_PLATFORM names, and is not linked to SDL.
 //   gamepad_start_bench
 #include "FloorProgram.h"
 #include "ProcessFigures.h"
@@ -39,7 +38,7 @@ void measure()
     const double loadMs = msSince(start);
     const long residentLoaded = ProcessFigures::residentKiB();
 
-    gamepad::Gamepad gamepad(nullptr, {}, [] { return true; });
+    gamepad::Gamepad gamepad(nullptr);
     start = Clock::now();
     const bool started = gamepad.start();
     const double initMs = msSince(start);

@@ -11,11 +11,9 @@
 //   play_bench soak [seconds]       resident memory and tick gaps over a long game
 #include "PlayHarness.h"
 #include "ProcessFigures.h"
-#include "UdevDatabase.h"
 
 #include "core/PlayState.h"
 #include "gamepad/Gamepad.h"
-#include "gamepad/PadProbe.h"
 #include "platform/LabelStyle.h"
 #include "platform/PushButton.h"
 #include "platform/Timer.h"
@@ -220,10 +218,9 @@ bool waitFor(const std::function<bool()>& done, int seconds)
 }
 
 // What the game starts beside the default game once its title window is painted:
-//   gamepad      the gamepad, no pad: its probe reads a desktop's udev database
-//   gamepad-pad  the same, and a pad plugged in once play has begun: the database
-//                gains its record and SDL, once the gamepad has loaded it, one of
-//                its virtual pads (this machine has no /dev/uinput)
+//   gamepad      the gamepad, no pad: SDL loaded and looking for one
+//   gamepad-pad  the same, and a pad plugged in once play has begun: one of SDL's
+//                virtual pads (this machine has no /dev/uinput)
 //   sound        --sound's stream, on the driver SDL_AUDIODRIVER names
 class Beside {
 public:
@@ -237,10 +234,8 @@ public:
     void afterFirstPaint()
     {
         if (what_.starts_with("gamepad")) {
-            udev_ = std::make_unique<UdevDatabase>();
-            gamepad_ = std::make_unique<gamepad::Gamepad>(nullptr, gamepad::RepeatPace{},
-                [root = udev_->root()] { return gamepad::PadProbe(root).mayHavePad(); });
-            gamepad_->start();
+            gamepad_ = std::make_unique<gamepad::Gamepad>(nullptr);
+            gamepadStarted_ = gamepad_->start();
         }
         if (what_ == "sound") {
             sound_ = std::make_unique<sound::Sound>(sound::Sound::Mode::Cues);
@@ -254,8 +249,7 @@ public:
             sound_->gameStarted(state);
         if (what_ != "gamepad-pad")
             return;
-        udev_->plugPad();
-        const bool loaded = waitFor([this] { return gamepad_->sdlStarted(); }, 3);
+        const bool loaded = gamepadStarted_;
         // Made through the SDL the gamepad loaded, as a real pad's driver would appear to it.
         QLibrary sdl(QStringLiteral("SDL2-2.0"), 0);
         const auto attach = reinterpret_cast<decltype(&SDL_JoystickAttachVirtualEx)>(
@@ -275,14 +269,14 @@ public:
     void report() const
     {
         if (gamepad_)
-            std::printf("Gamepad: SDL loaded %s, %d pad(s) open\n", gamepad_->sdlStarted() ? "yes" : "no",
+            std::printf("Gamepad: SDL loaded %s, %d pad(s) open\n", gamepadStarted_ ? "yes" : "no",
                 gamepad_->controllerCount());
     }
 
 private:
     std::string what_;
-    std::unique_ptr<UdevDatabase> udev_;
     std::unique_ptr<gamepad::Gamepad> gamepad_;
+    bool gamepadStarted_ = false;
     std::unique_ptr<sound::Sound> sound_;
 };
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "KeyCode.h"
 #include "PlayState.h"
 #include "RandomSource.h"
 #include "TickOutcome.h"
@@ -27,8 +28,8 @@ void laneStart(PlayState& state, int lane);
 // play window's client height in twips at the time of the tick. Returns what it did.
 TickOutcome gameTick(PlayState& state, RandomSource& random, float playfieldBottom);
 
-// Arrow keys: 37 moves the catcher one key step left, 39 one step right; the
-// shift state makes no difference and nothing bounds the travel.
+// Arrow keys: kKeyLeft moves the catcher one key step left, kKeyRight one step
+// right; the shift state makes no difference and nothing bounds the travel.
 void catcherMovement(PlayState& state, std::int16_t keyCode, std::int16_t shift);
 
 // Whether `car` stands where it catches the object in `slot` when it falls to it:
@@ -41,8 +42,5 @@ bool catcherUnderCurrentObject(const PlayState& state);
 
 // ASCII digits, a minus sign when negative.
 std::u16string decimalText(int value);
-
-inline constexpr std::int16_t kKeyLeft = 37;
-inline constexpr std::int16_t kKeyRight = 39;
 
 } // namespace core

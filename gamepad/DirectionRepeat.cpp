@@ -7,55 +7,40 @@
 
 namespace gamepad {
 
-DirectionRepeat::DirectionRepeat(RepeatPace pace)
-    : pace_(pace)
+bool DirectionRepeat::press(Holder holder, core::Action direction, TimePoint now)
 {
-}
-
-bool DirectionRepeat::press(Holder holder, Action direction, TimePoint now)
-{
-    const auto held = std::find_if(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.holder == holder; });
-    if (held != holds_.end()) {
-        if (held->direction == direction)
-            return false;
-        holds_.erase(held);
-    }
+    if (std::ranges::find(holds_, Hold{holder, direction}) != holds_.end())
+        return false;
+    release(holder, now);
     holds_.push_back({holder, direction});
+    repeating_ = direction;
     next_ = now + pace_.delay;
     return true;
 }
 
 void DirectionRepeat::release(Holder holder, TimePoint now)
 {
-    const bool wasRepeating = !holds_.empty() && holds_.back().holder == holder;
-    std::erase_if(holds_, [&](const Hold& h) { return h.holder == holder; });
-    if (wasRepeating)
-        next_ = now + pace_.delay;
+    std::erase_if(holds_, [holder](const Hold& h) { return h.holder == holder; });
+    if (std::ranges::find(holds_, repeating_, &Hold::direction) != holds_.end())
+        return;
+    repeating_ = holds_.empty() ? std::nullopt : std::optional(holds_.back().direction);
+    next_ = now + pace_.delay;
 }
 
 void DirectionRepeat::releasePad(int pad, TimePoint now)
 {
-    const bool wasRepeating = !holds_.empty() && holds_.back().holder.pad == pad;
-    std::erase_if(holds_, [&](const Hold& h) { return h.holder.pad == pad; });
-    if (wasRepeating)
-        next_ = now + pace_.delay;
+    for (const Control control : {Control::DpadLeft, Control::DpadRight, Control::Stick})
+        release({pad, control}, now);
 }
 
-std::optional<Action> DirectionRepeat::takeDue(TimePoint now)
+std::optional<core::Action> DirectionRepeat::takeDue(TimePoint now)
 {
-    if (holds_.empty() || now < next_)
+    if (!repeating_ || now < next_)
         return std::nullopt;
     next_ += pace_.interval;
     if (next_ <= now)
         next_ = now + pace_.interval;
-    return holds_.back().direction;
-}
-
-std::optional<DirectionRepeat::TimePoint> DirectionRepeat::nextDue() const
-{
-    if (holds_.empty())
-        return std::nullopt;
-    return next_;
+    return repeating_;
 }
 
 } // namespace gamepad

@@ -3,249 +3,129 @@
 
 #include "Gamepad.h"
 
-#include "StickHysteresis.h"
-
 #include "sdl/Library.h"
 #include "sdl/Subsystem.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
+#include <array>
 
 namespace gamepad {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Control = DirectionRepeat::Control;
+using core::Action;
+
+Q_LOGGING_CATEGORY(lcGamepad, "kuwantera.gamepad", QtWarningMsg)
+
+// The buttons the game reads. SDL's A is the south button; on Nintendo's pads SDL 2
+// follows the labels, and their A, east, is where those players confirm.
+struct ButtonRole {
+    SDL_GameControllerButton button;
+    Action action;
+    std::optional<Control> holds; // a direction, held and repeated; else once a press
+};
+constexpr std::array<ButtonRole, 4> kButtons{{{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Action::Left, Control::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Action::Right, Control::DpadRight},
+    {SDL_CONTROLLER_BUTTON_A, Action::Confirm, std::nullopt}, {SDL_CONTROLLER_BUTTON_B, Action::Back, std::nullopt}}};
 
 } // namespace
 
-struct Gamepad::Pad {
-    SDL_JoystickID id = -1;
-    SDL_GameController* controller = nullptr;
-    StickHysteresis stick;
-};
-
-Gamepad::Gamepad(ActionHandler onAction, RepeatPace pace, std::function<bool()> mayHavePad)
+Gamepad::Gamepad(ActionHandler onAction, RepeatPace pace)
     : onAction_(std::move(onAction))
     , repeat_(pace)
-    , mayHavePad_(std::move(mayHavePad))
 {
-    pollTimer_.setTimerType(Qt::PreciseTimer);
-    repeatTimer_.setTimerType(Qt::PreciseTimer);
-    repeatTimer_.setSingleShot(true);
-    QObject::connect(&pollTimer_, &QTimer::timeout, &pollTimer_, [this] { poll(); });
-    QObject::connect(&repeatTimer_, &QTimer::timeout, &repeatTimer_, [this] { poll(); });
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { poll(); });
 }
 
 Gamepad::~Gamepad()
 {
-    if (!controllers_)
-        return;
     for (const Pad& pad : pads_)
-        sdl_->gameControllerClose(pad.controller);
-    // Ours, left in the queue; the other parts' events stay.
-    SDL_Event event;
-    while (sdl_->takeEvent(sdl::kControllerEvents, event)) {}
-    controllers_.reset();
+        sdl_->gameControllerClose(sdl_->gameControllerFromInstanceID(pad.id));
 }
 
 bool Gamepad::start()
 {
-    if (started_)
-        return !sdlFailed_;
-    started_ = true;
-    if (mayHavePad_() && !startSdl())
-        return false;
-    schedule();
-    return true;
-}
-
-bool Gamepad::startSdl()
-{
-    auto sdl = std::make_unique<sdl::Library>();
-    auto controllers = sdl->load() ? std::make_unique<sdl::Subsystem>(*sdl, SDL_INIT_GAMECONTROLLER) : nullptr;
-    if (!controllers || !controllers->held()) {
-        // Asking again would only pay for the failure again: the game goes on without.
-        sdlFailed_ = true;
-        pollTimer_.stop();
+    sdl_ = std::make_unique<sdl::Library>();
+    if (!sdl_->load()) {
+        qCInfo(lcGamepad, "no gamepad: SDL 2 (libSDL2-2.0.so.0) could not be loaded");
         return false;
     }
-    sdl_ = std::move(sdl);
-    controllers_ = std::move(controllers);
+    controllers_ = std::make_unique<sdl::Subsystem>(*sdl_, SDL_INIT_GAMECONTROLLER);
+    if (!controllers_->held()) {
+        qCInfo(lcGamepad, "no gamepad: SDL's game controllers did not start: %s", sdl_->getError());
+        return false;
+    }
     openNewPads();
+    poll();
     return true;
-}
-
-int Gamepad::controllerCount() const
-{
-    return static_cast<int>(pads_.size());
-}
-
-Gamepad::Milliseconds Gamepad::pollInterval() const
-{
-    return pads_.empty() ? kIdlePoll : kActivePoll;
 }
 
 void Gamepad::poll()
 {
-    if (!controllers_) {
-        if (!mayHavePad_()) {
-            schedule();
-            return;
-        }
-        if (!startSdl())
-            return;
-    }
     // Reads the pads and turns what changed into events in SDL's queue; a press and
     // release between two polls still arrive as both.
     sdl_->gameControllerUpdate();
-    const auto now = Clock::now();
+    const auto now = std::chrono::steady_clock::now();
     SDL_Event event;
     while (sdl_->takeEvent(sdl::kControllerEvents, event))
         handle(event, now);
     while (const auto direction = repeat_.takeDue(now))
         report(*direction);
-    schedule();
+    Milliseconds wait = pollInterval();
+    if (const auto due = repeat_.nextDue())
+        wait = std::clamp(std::chrono::ceil<Milliseconds>(*due - now), Milliseconds{0}, wait);
+    timer_.start(wait);
 }
 
 void Gamepad::handle(const SDL_Event& event, DirectionRepeat::TimePoint now)
 {
-    switch (event.type) {
-    case SDL_CONTROLLERDEVICEADDED:
-        // The event's device index may be stale by now: look at them all.
-        openNewPads();
-        break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        closePad(event.cdevice.which, now);
-        break;
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: {
-        // Only pads opened here: a hold from any other would have no removal to end it.
-        if (!findPad(event.cbutton.which))
-            break;
+    // Every controller event names its pad in the same place. Only pads opened here
+    // count: a hold from any other would have no removal to end it.
+    const auto pad = std::ranges::find(pads_, event.cdevice.which, &Pad::id);
+    // `control` of the pad now holds `direction`, or nothing.
+    const auto hold = [&](Control control, std::optional<Action> direction) {
+        if (!direction)
+            repeat_.release({pad->id, control}, now);
+        else if (repeat_.press({pad->id, control}, *direction, now))
+            report(*direction);
+    };
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        openNewPads(); // the event's device index may be stale by now: look at them all
+    } else if (pad == pads_.end()) {
+        return;
+    } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        repeat_.releasePad(pad->id, now);
+        sdl_->gameControllerClose(sdl_->gameControllerFromInstanceID(pad->id));
+        pads_.erase(pad);
+    } else if (event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP) {
         const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-        const SDL_JoystickID pad = event.cbutton.which;
-        switch (event.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            hold(pad, Control::DpadLeft, Action::Left, down, now);
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            hold(pad, Control::DpadRight, Action::Right, down, now);
-            break;
-        // SDL's A is the south button; on Nintendo's pads SDL 2 follows the labels, and
-        // their A, east, is where those players confirm.
-        case SDL_CONTROLLER_BUTTON_A:
-            if (down)
-                report(Action::Confirm);
-            break;
-        case SDL_CONTROLLER_BUTTON_B:
-            if (down)
-                report(Action::Back);
-            break;
-        default:
-            break;
-        }
-        break;
-    }
-    case SDL_CONTROLLERAXISMOTION: {
-        Pad* pad = findPad(event.caxis.which);
-        if (!pad || event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX)
-            break;
-        const auto before = pad->stick.held();
-        const auto after = pad->stick.read(event.caxis.value);
-        if (before == after)
-            break;
-        if (before)
-            hold(pad->id, Control::Stick, *before, false, now);
-        if (after)
-            hold(pad->id, Control::Stick, *after, true, now);
-        break;
-    }
-    default:
-        break;
+        const auto* role = std::ranges::find(kButtons, event.cbutton.button, &ButtonRole::button);
+        if (role != kButtons.end() && role->holds)
+            hold(*role->holds, down ? std::optional(role->action) : std::nullopt);
+        else if (role != kButtons.end() && down)
+            report(role->action);
+    } else if (event.type == SDL_CONTROLLERAXISMOTION && event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        hold(Control::Stick, pad->stick.read(event.caxis.value));
     }
 }
 
 void Gamepad::openNewPads()
 {
-    const int count = sdl_->numJoysticks();
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < sdl_->numJoysticks(); ++index) {
         const SDL_JoystickID id = sdl_->joystickGetDeviceInstanceID(index);
-        if (findPad(id) || !sdl_->isGameController(index))
+        if (std::ranges::find(pads_, id, &Pad::id) != pads_.end())
             continue;
-        if (SDL_GameController* controller = sdl_->gameControllerOpen(index))
-            pads_.push_back({id, controller, {}});
+        const bool mapped = sdl_->isGameController(index);
+        if (mapped && sdl_->gameControllerOpen(index) != nullptr)
+            pads_.push_back({id, {}});
+        else
+            qCInfo(lcGamepad, "joystick %d not opened: %s", id,
+                mapped ? sdl_->getError() : "SDL knows no game controller mapping for it");
     }
-}
-
-Gamepad::Pad* Gamepad::findPad(int id)
-{
-    const auto pad = std::find_if(pads_.begin(), pads_.end(), [id](const Pad& p) { return p.id == id; });
-    return pad == pads_.end() ? nullptr : &*pad;
-}
-
-void Gamepad::closePad(int id, DirectionRepeat::TimePoint now)
-{
-    Pad* pad = findPad(id);
-    if (!pad)
-        return;
-    repeat_.releasePad(id, now);
-    sdl_->gameControllerClose(pad->controller);
-    std::erase_if(pads_, [id](const Pad& p) { return p.id == id; });
-}
-
-void Gamepad::hold(int pad, Control control, Action direction, bool held, DirectionRepeat::TimePoint now)
-{
-    if (!held)
-        repeat_.release({pad, control}, now);
-    else if (repeat_.press({pad, control}, direction, now))
-        report(direction);
-}
-
-void Gamepad::report(Action action)
-{
-    // Handed to the event loop, not called from within the poll: a handler that
-    // opens a modal dialog runs a nested event loop, and a Qt timer does not fire
-    // again while its own timeout is still being handled.
-    undelivered_.push_back(action);
-    if (!deliveryPosted_)
-        postDelivery();
-}
-
-void Gamepad::postDelivery()
-{
-    deliveryPosted_ = true;
-    const auto deliver = [this] { deliverNext(); };
-    QMetaObject::invokeMethod(&pollTimer_, deliver, Qt::QueuedConnection);
-}
-
-void Gamepad::deliverNext()
-{
-    deliveryPosted_ = false;
-    if (undelivered_.empty())
-        return;
-    const Action action = undelivered_.front();
-    undelivered_.pop_front();
-    // The next one is posted before this one is handled, so it reaches a nested
-    // event loop the handler may run.
-    if (!undelivered_.empty())
-        postDelivery();
-    if (onAction_)
-        onAction_(action);
-}
-
-void Gamepad::schedule()
-{
-    // Restarted only when the rate changes, so the polls keep their own pace.
-    if (!pollTimer_.isActive() || pollTimer_.intervalAsDuration() != pollInterval())
-        pollTimer_.start(pollInterval());
-    const auto due = repeat_.nextDue();
-    if (!due) {
-        repeatTimer_.stop();
-        return;
-    }
-    const auto wait = std::chrono::ceil<Milliseconds>(*due - Clock::now());
-    repeatTimer_.start(std::max(wait, Milliseconds{0}));
 }
 
 } // namespace gamepad

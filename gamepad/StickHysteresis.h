@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Action.h"
+#include "core/Action.h"
 
 #include <optional>
 
@@ -20,11 +20,20 @@ public:
     static constexpr int kLetGoBelow = 8192;
 
     // The direction held once the axis reads `x`.
-    std::optional<Action> read(int x);
-    std::optional<Action> held() const { return held_; }
+    std::optional<core::Action> read(int x)
+    {
+        if (x <= -kHoldFrom)
+            held_ = core::Action::Left;
+        else if (x >= kHoldFrom)
+            held_ = core::Action::Right;
+        else if ((held_ == core::Action::Left && x > -kLetGoBelow) || (held_ == core::Action::Right && x < kLetGoBelow))
+            held_.reset();
+        return held_;
+    }
+    std::optional<core::Action> held() const { return held_; }
 
 private:
-    std::optional<Action> held_;
+    std::optional<core::Action> held_;
 };
 
 } // namespace gamepad

@@ -6,8 +6,6 @@
 #include "Program.h"
 #include "Twips.h"
 
-#include "core/Rules.h"
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -27,13 +25,14 @@ namespace platform {
 namespace {
 
 // The keys the game reacts to, as the design's key codes; every other key has none.
-constexpr std::array<std::pair<int, std::int16_t>, 6> kKeyCodes{
-    {{Qt::Key_Left, core::kKeyLeft}, {Qt::Key_Right, core::kKeyRight}, {Qt::Key_Return, kKeyReturn},
-        {Qt::Key_Enter, kKeyReturn}, {Qt::Key_Escape, kKeyEscape}, {Qt::Key_Space, kKeySpace}}};
+// Read both ways: the first row of a code is the key an action presses.
+constexpr std::array<std::pair<Qt::Key, std::int16_t>, 6> kKeyCodes{
+    {{Qt::Key_Left, core::kKeyLeft}, {Qt::Key_Right, core::kKeyRight}, {Qt::Key_Return, core::kKeyReturn},
+        {Qt::Key_Enter, core::kKeyReturn}, {Qt::Key_Escape, core::kKeyEscape}, {Qt::Key_Space, core::kKeySpace}}};
 
 std::int16_t keyCode(const QKeyEvent& event)
 {
-    const auto* row = std::ranges::find(kKeyCodes, event.key(), &std::pair<int, std::int16_t>::first);
+    const auto* row = std::ranges::find(kKeyCodes, event.key(), &std::pair<Qt::Key, std::int16_t>::first);
     return row != kKeyCodes.end() ? row->second : std::int16_t{0};
 }
 
@@ -67,6 +66,19 @@ void Window::keepAbove(Window& owner)
     owner.winId();
     windowHandle()->setTransientParent(owner.windowHandle());
     owner.above_ = this;
+}
+
+void Window::trigger(core::Action action)
+{
+    QWidget* target
+        = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (target == nullptr)
+        return;
+    const auto* row = std::ranges::find(kKeyCodes, core::keyCode(action), &std::pair<Qt::Key, std::int16_t>::second);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, row->first, Qt::NoModifier);
+        QApplication::sendEvent(target, &key);
+    }
 }
 
 void Window::present()

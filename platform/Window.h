@@ -8,6 +8,7 @@
 #include "Picture.h"
 #include "Twips.h"
 
+#include "core/Action.h"
 #include "core/TwipRect.h"
 
 #include <QPointer>
@@ -21,12 +22,6 @@
 #include <vector>
 
 namespace platform {
-
-// Key codes of the keys the boxes and the end button answer to, beside the arrows
-// (core::kKeyLeft and core::kKeyRight).
-inline constexpr std::int16_t kKeyReturn = 13;
-inline constexpr std::int16_t kKeyEscape = 27;
-inline constexpr std::int16_t kKeySpace = 32;
 
 // A top-level window with a resizable frame (minimise, maximise, close). Its
 // controls are created with it as its children, in the design's front-to-back
@@ -60,6 +55,11 @@ public:
     // Keeps this window above `owner`, as a box stays above the window it belongs
     // to; it stays open when `owner` closes.
     void keepAbove(Window& owner);
+
+    // A gamepad's or any other device's action, taken by the active window the one way
+    // it takes the keyboard: as the action's key, to whatever there has the keyboard
+    // (a box's button, the end button) or else the window itself.
+    static void trigger(core::Action action);
 
     // Makes the window visible, raises it and activates it, also on X without a
     // window manager; a window kept above it comes to the front and takes the

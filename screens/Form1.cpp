@@ -7,6 +7,7 @@
 #include "Form2.h"
 
 #include "assets/Pictures.h"
+#include "core/KeyCode.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
 #include "platform/Program.h"
@@ -31,6 +32,10 @@ Form1::Form1(platform::FormInstance<Form2>& play)
 {
     setPicture(assets::picture(assets::PictureId::Title, devicePixelRatioF()));
     Label1->onClick = [this] { Label1_Click(); };
+    // Return or Space start as the click does, for a player who cannot aim the mouse
+    // and for a gamepad's Confirm.
+    takeKeys({core::kKeyReturn, core::kKeySpace});
+    onKeyDown = [this](std::int16_t /*keyCode*/, std::int16_t /*shift*/) { Label1_Click(); };
 }
 
 void Form1::Label1_Click()

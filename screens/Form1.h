@@ -16,7 +16,8 @@ namespace screens {
 
 class Form2;
 
-// The title window. Its title label holds the only way into a game.
+// The title window. A click on its title label, or Return or Space, is the way into
+// a game.
 class Form1 : public platform::Window {
 public:
     // `play`: the play window a Yes shows.

@@ -12,9 +12,8 @@
 namespace sdl {
 
 // SDL 2, opened when a part of the program first needs it, and the functions the
-// parts call. Linked instead, Debian's SDL and the 30 libraries it needs load at
-// exec: they delay an empty Qt window's first paint by 5 to 16 % and add 2.4 MiB to
-// it (docs/gamepad.md).
+// parts call. Linked instead, Debian's SDL and the 30 libraries it needs would load
+// at exec, before the first paint (docs/performance.md has the cost).
 //
 // SDL is one per process, and the sound and the gamepad share it by these rules,
 // which this class and Subsystem keep for them:
@@ -44,6 +43,8 @@ public:
 
     decltype(&SDL_SetHint) setHint = nullptr;
     decltype(&SDL_SetHintWithPriority) setHintWithPriority = nullptr;
+    // Why the last call failed, for the log.
+    decltype(&SDL_GetError) getError = nullptr;
 
     // The gamepad's.
     decltype(&SDL_NumJoysticks) numJoysticks = nullptr;
@@ -51,6 +52,7 @@ public:
     decltype(&SDL_JoystickGetDeviceInstanceID) joystickGetDeviceInstanceID = nullptr;
     decltype(&SDL_GameControllerOpen) gameControllerOpen = nullptr;
     decltype(&SDL_GameControllerClose) gameControllerClose = nullptr;
+    decltype(&SDL_GameControllerFromInstanceID) gameControllerFromInstanceID = nullptr;
     decltype(&SDL_GameControllerUpdate) gameControllerUpdate = nullptr;
 
     // The sound's.

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The real program, started with no option, on a desktop whose accessibility bus
 // says whether a screen reader runs: where one does, the game turns play by ear on
-// by itself (its stream opens, Return on the title starts); where none does, it stays
-// the silent game of the design.
+// by itself (its stream opens); where none does, it stays the silent game of the
+// design. Return on the title starts either way.
 #include "AccessibilityStatus.h"
 #include "PrivateSessionBus.h"
 
@@ -91,7 +91,7 @@ TEST(ScreenReader, ThatDoesNotRunLeavesTheSilentGame)
     const Seen seen = playWhileTheScreenReader(false);
     EXPECT_EQ(seen.asked, 1);
     EXPECT_FALSE(seen.streamOpened);
-    EXPECT_FALSE(seen.boxOpened) << "Return on the title started without a screen reader";
+    EXPECT_TRUE(seen.boxOpened) << "Return on the title did not start";
 }
 
 } // namespace

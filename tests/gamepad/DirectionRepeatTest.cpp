@@ -12,7 +12,7 @@
 
 namespace {
 
-using gamepad::Action;
+using core::Action;
 using gamepad::DirectionRepeat;
 using Control = DirectionRepeat::Control;
 using Ms = std::chrono::milliseconds;

@@ -136,8 +136,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT", VirtualPad::kOnlyTestPads);
-    // SDL looks for pads itself, so the game loads it at once, udev or not.
-    qputenv("SDL_JOYSTICK_DISABLE_UDEV", "1");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -24,7 +24,7 @@
 
 namespace {
 
-using gamepad::Action;
+using core::Action;
 using gamepad::Gamepad;
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::milliseconds;
@@ -40,13 +40,6 @@ constexpr gamepad::RepeatPace kNoRepeat{Ms{60000}, Ms{25}};
 constexpr int kSettleMs = 60;
 // Covers the idle poll that notices a pad, on a busy machine.
 constexpr int kNoticeMs = 3000;
-
-// The probe of a machine where a pad may be plugged in at any moment: SDL is loaded
-// at the start.
-bool padInSight()
-{
-    return true;
-}
 
 class GamepadTest : public ::testing::Test {
 protected:
@@ -64,14 +57,14 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     }
 
-    void makeGamepad(gamepad::RepeatPace pace = {}, std::function<bool()> mayHavePad = padInSight)
+    void makeGamepad(gamepad::RepeatPace pace = {})
     {
         gamepad = std::make_unique<Gamepad>(
             [this](Action action) {
                 actions.push_back(action);
                 times.push_back(Clock::now());
             },
-            pace, std::move(mayHavePad));
+            pace);
     }
 
     VirtualPad& plug() { return *pads.emplace_back(std::make_unique<VirtualPad>()); }
@@ -317,41 +310,6 @@ TEST_F(GamepadTest, WithNoPadItPollsAtMostOnceASecond)
     EXPECT_LE(timers.count, 3);
 }
 
-TEST_F(GamepadTest, SdlWaitsUntilThePadIsInSightAndThenStaysForSdlsOwnHotPlug)
-{
-    // A pad SDL could open, of which the probe knows nothing yet.
-    VirtualPad& first = plug();
-    bool inSight = false;
-    int asked = 0;
-    makeGamepad({}, [&] {
-        ++asked;
-        return inSight;
-    });
-    ASSERT_TRUE(gamepad->start());
-    QTest::qWait(2500);
-    EXPECT_FALSE(gamepad->sdlStarted());
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0U);
-    EXPECT_EQ(gamepad->controllerCount(), 0);
-    EXPECT_EQ(gamepad->pollInterval(), Gamepad::kIdlePoll);
-    EXPECT_LE(asked, 3); // at the start, then once a second
-
-    inSight = true;
-    ASSERT_TRUE(waitForPads(1));
-    EXPECT_TRUE(gamepad->sdlStarted());
-    step(first, SDL_CONTROLLER_BUTTON_A);
-
-    // Unplugged and another plugged in: SDL sees to it, the probe is asked no more.
-    const int askedUntilSdl = asked;
-    inSight = false;
-    first.unplug();
-    ASSERT_TRUE(waitForPads(0));
-    VirtualPad& second = plug();
-    ASSERT_TRUE(waitForPads(1));
-    step(second, SDL_CONTROLLER_BUTTON_B);
-    EXPECT_EQ(asked, askedUntilSdl);
-    EXPECT_EQ(actions, (std::vector{Action::Confirm, Action::Back}));
-}
-
 TEST_F(GamepadTest, AHandlerInAModalLoopStillHearsThePads)
 {
     VirtualPad& pad = plug();
@@ -386,7 +344,7 @@ TEST_F(GamepadTest, AHandlerInAModalLoopStillHearsThePads)
             loop.exec();
             modal = nullptr;
         },
-        kNoRepeat, padInSight);
+        kNoRepeat);
     ASSERT_TRUE(gamepad->start());
 
     pad.press(SDL_CONTROLLER_BUTTON_A);
@@ -397,7 +355,7 @@ TEST_F(GamepadTest, AHandlerInAModalLoopStillHearsThePads)
 
 TEST(GamepadSharingSdl, LeavesTheSignalsToTheProgramAndOtherSdlUsersTheirSubsystemAndEvents)
 {
-    auto gamepad = std::make_unique<Gamepad>(nullptr, gamepad::RepeatPace{}, padInSight);
+    auto gamepad = std::make_unique<Gamepad>(nullptr);
     ASSERT_TRUE(gamepad->start());
     // Ctrl+C and the session's SIGTERM still end the program.
     for (int signal : {SIGINT, SIGTERM}) {

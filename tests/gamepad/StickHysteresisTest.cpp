@@ -7,7 +7,7 @@
 
 #include <optional>
 
-using gamepad::Action;
+using core::Action;
 
 TEST(StickHysteresis, HoldsPastHalfTheTravelAndLetsGoOnlyInsideAQuarter)
 {

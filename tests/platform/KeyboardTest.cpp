@@ -67,7 +67,7 @@ class KeyboardTest : public PlatformTest {};
 TEST_F(KeyboardTest, AWindowThatAsksForReturnSpaceAndEscapeGetsThemAndNothingElse)
 {
     auto* window = new TestWindow();
-    window->takeKeys({platform::kKeyReturn, platform::kKeySpace, platform::kKeyEscape});
+    window->takeKeys({core::kKeyReturn, core::kKeySpace, core::kKeyEscape});
     window->present();
 
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Up}) {

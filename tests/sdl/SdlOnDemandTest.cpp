@@ -26,7 +26,7 @@ bool sdlInTheProcess()
     return false;
 }
 
-TEST(SdlOnDemand, EntersTheProcessOnlyWhenAPadMayBeThereOrTheSoundOpens)
+TEST(SdlOnDemand, EntersTheProcessOnlyWhenTheSoundOpensOrTheGamepadStarts)
 {
     int argc = 1;
     char name[] = "sdl_on_demand_tests";
@@ -34,19 +34,14 @@ TEST(SdlOnDemand, EntersTheProcessOnlyWhenAPadMayBeThereOrTheSoundOpens)
     QCoreApplication application(argc, argv);
     EXPECT_FALSE(sdlInTheProcess());
 
-    gamepad::Gamepad noPad(nullptr, {}, [] { return false; });
-    ASSERT_TRUE(noPad.start());
-    EXPECT_FALSE(noPad.sdlStarted());
-    EXPECT_FALSE(sdlInTheProcess());
-
+    gamepad::Gamepad gamepad(nullptr);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     sound::Sound sound(sound::Sound::Mode::Cues);
+    EXPECT_FALSE(sdlInTheProcess());
+
     ASSERT_TRUE(sound.open());
     EXPECT_TRUE(sdlInTheProcess());
-
-    gamepad::Gamepad aPad(nullptr, {}, [] { return true; });
-    ASSERT_TRUE(aPad.start());
-    EXPECT_TRUE(aPad.sdlStarted());
+    EXPECT_TRUE(gamepad.start());
 }
 
 } // namespace
