@@ -4,7 +4,7 @@
 //   play_bench paint [ticks]        Timer1_Timer plus the repaint it causes, µs
 //   play_bench timing [ticks]       the real event loop at 100 ... 30 ms
 //   play_bench cpu [seconds]        CPU share while playing at 30 ms
-//   play_bench memory <qt_floor> [gamepad|gamepad-pad|sound]
+//   play_bench memory <qt_floor> [gamepad|gamepad-pad|sound|by-ear]
 //                                   peak resident memory of a whole game vs Qt's floor,
 //                                   the default game or with what the game starts
 //                                   after its first paint (see Beside below)
@@ -20,6 +20,7 @@
 #include "screens/Form2.h"
 #include "screens/Form3.h"
 #include "sound/Sound.h"
+#include "speech/Speech.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,15 +66,20 @@ public:
 };
 
 // `byEar`: the game with play by ear on, its stream open (SDL's disk driver when the
-// caller sets it), so each tick also tells the sound what happened.
+// caller sets it) and its speech client connected to the user's speech service, so
+// each tick also tells the sound what happened and says each catch.
 int paint(int ticks, bool byEar)
 {
     PlayHarness harness;
     std::unique_ptr<sound::Sound> sound;
+    std::unique_ptr<speech::Speech> speech;
     if (byEar) {
         sound = std::make_unique<sound::Sound>(sound::Sound::Mode::ByEar);
         std::printf("By ear, the stream %s\n", sound->open() ? "open" : "NOT OPEN");
         harness.forms.sound = sound.get();
+        speech = std::make_unique<speech::Speech>(speech::Language::Japanese);
+        speech->open();
+        harness.forms.speech = speech.get();
     }
     screens::Form2* form = harness.startGame(QStringLiteral("bench"));
     harness.holdTopLevel();
@@ -222,6 +228,8 @@ bool waitFor(const std::function<bool()>& done, int seconds)
 //   gamepad-pad  the same, and a pad plugged in once play has begun: one of SDL's
 //                virtual pads (this machine has no /dev/uinput)
 //   sound        --sound's stream, on the driver SDL_AUDIODRIVER names
+//   by-ear       --by-ear's stream and its speech client, connected to the user's
+//                speech service
 class Beside {
 public:
     explicit Beside(std::string what)
@@ -229,7 +237,10 @@ public:
     {
     }
 
-    bool known() const { return what_.empty() || what_ == "gamepad" || what_ == "gamepad-pad" || what_ == "sound"; }
+    bool known() const
+    {
+        return what_.empty() || what_ == "gamepad" || what_ == "gamepad-pad" || what_ == "sound" || what_ == "by-ear";
+    }
 
     void afterFirstPaint()
     {
@@ -237,9 +248,14 @@ public:
             gamepad_ = std::make_unique<gamepad::Gamepad>(nullptr);
             gamepadStarted_ = gamepad_->start();
         }
-        if (what_ == "sound") {
-            sound_ = std::make_unique<sound::Sound>(sound::Sound::Mode::Cues);
+        if (what_ == "sound" || what_ == "by-ear") {
+            sound_ = std::make_unique<sound::Sound>(
+                what_ == "sound" ? sound::Sound::Mode::Cues : sound::Sound::Mode::ByEar);
             std::printf("Sound opened: %s\n", sound_->open() ? "yes" : "NO");
+        }
+        if (what_ == "by-ear") {
+            speech_ = std::make_unique<speech::Speech>(speech::Language::Japanese);
+            speech_->open();
         }
     }
 
@@ -278,6 +294,7 @@ private:
     std::unique_ptr<gamepad::Gamepad> gamepad_;
     bool gamepadStarted_ = false;
     std::unique_ptr<sound::Sound> sound_;
+    std::unique_ptr<speech::Speech> speech_;
 };
 
 // A whole game: start, play to game over with every tick painted, the end button.
@@ -415,6 +432,6 @@ int main(int argc, char** argv)
     std::fprintf(stderr,
         "usage: play_bench paint [count [by-ear]]\n"
         "       play_bench timing|cpu|soak [count]\n"
-        "       play_bench memory <qt_floor> [gamepad|gamepad-pad|sound]\n");
+        "       play_bench memory <qt_floor> [gamepad|gamepad-pad|sound|by-ear]\n");
     return 2;
 }
