@@ -23,8 +23,8 @@ Q_LOGGING_CATEGORY(lcGamepad, "kuwantera.gamepad", QtWarningMsg)
 // The buttons the game reads. SDL's A is the south button; on Nintendo's pads SDL 2
 // follows the labels, and their A, east, is where those players confirm.
 struct ButtonRole {
-    SDL_GameControllerButton button;
-    Action action;
+    SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_INVALID;
+    Action action = Action::Confirm;
     std::optional<Control> holds; // a direction, held and repeated; else once a press
 };
 constexpr std::array<ButtonRole, 4> kButtons{{{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Action::Left, Control::DpadLeft},
