@@ -53,7 +53,6 @@ public:
     decltype(&SDL_PauseAudioDevice) pauseAudioDevice = nullptr;
     decltype(&SDL_CloseAudioDevice) closeAudioDevice = nullptr;
     decltype(&SDL_GetAudioDeviceStatus) getAudioDeviceStatus = nullptr;
-    decltype(&SDL_GetError) getError = nullptr;
 
 private:
     friend class Subsystem;
