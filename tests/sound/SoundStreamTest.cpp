@@ -118,8 +118,10 @@ TEST_F(SoundStream, WithSoundEachCueSoundsOnceWhereItHappensForUnderHalfASecond)
         EXPECT_NEAR(seconds, expectedSeconds[n], 0.01) << "cue " << n;
     }
     EXPECT_NEAR(found[0].left / found[0].right, 1.0, 1e-3); // the start, centred
-    EXPECT_EQ(found[1].right, 0.0);                         // lane 0, full left
-    EXPECT_LT(found[2].left, found[2].right * 1e-9);        // lane 5, full right
+    // Lanes 0 and 5 from their design places, a catch window and more in from the edges.
+    const auto pan = [](const Sounding& s) { return std::atan2(std::sqrt(s.right), std::sqrt(s.left)) / (M_PI / 2); };
+    EXPECT_NEAR(pan(found[1]), 690 / 5910.0, 0.005);
+    EXPECT_NEAR(pan(found[2]), 5490 / 5910.0, 0.005);
 }
 
 TEST_F(SoundStream, ByEarTheStreamTellsEachObjectAndEveryClickWithoutClipping)

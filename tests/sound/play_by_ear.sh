@@ -1,8 +1,10 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 Velkaro
 # SPDX-License-Identifier: MIT
-# Five games played by ear, side by side, each on a desktop of its own
-# (play_one_game_by_ear.sh). Passes when at least four reach 20; prints the scores.
+# Five games played by ear, one after another, each on a desktop of its own
+# (play_one_game_by_ear.sh), as one person plays them on one machine: five at once
+# on two shared cores starved each other's sound (11 11 20 7 10). Passes when at
+# least four reach 20; prints the scores.
 #
 #   play_by_ear.sh <kuwantera> <ear_player>
 set -u
@@ -12,9 +14,8 @@ results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 
 for game in 1 2 3 4 5; do
-    "$here/play_one_game_by_ear.sh" "$1" "$2" >"$results/$game" 2>&1 &
+    "$here/play_one_game_by_ear.sh" "$1" "$2" >"$results/$game" 2>&1
 done
-wait
 
 scores=()
 reached=0

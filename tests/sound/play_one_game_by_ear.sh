@@ -17,7 +17,7 @@ probe_binary=/bin/false
 shots=$(mktemp -d)
 readonly PLAY_TIMEOUT=240 # s: 20 catches and the animals between take about two minutes
 
-# shellcheck source=../x11/x11-session.sh
+# shellcheck source=SCRIPTDIR/../x11/x11-session.sh
 source "$(dirname "$0")/../x11/x11-session.sh"
 
 pulse_pid=""
