@@ -25,7 +25,7 @@ TEST(SdlMissing, SoundAskedForSaysSoInOneLineWhileThePadLooksInSilence)
     StderrCapture capture(
         (std::filesystem::temp_directory_path() / ("kuwantera-stderr-" + std::to_string(getpid()))).string());
 
-    gamepad::Gamepad pad(nullptr, {}, [] { return true; });
+    gamepad::Gamepad pad([](core::Action /*action*/) {});
     EXPECT_FALSE(pad.start());
     sound::Sound sound(sound::Sound::Mode::ByEar);
     EXPECT_FALSE(sound.open());
