@@ -73,7 +73,7 @@ bool Library::load()
         && resolve(library_, "SDL_PauseAudioDevice", pauseAudioDevice)
         && resolve(library_, "SDL_CloseAudioDevice", closeAudioDevice)
         && resolve(library_, "SDL_GetAudioDeviceStatus", getAudioDeviceStatus)
-        && resolve(library_, "SDL_PeepEvents", peepEvents);
+        && resolve(library_, "SDL_TLSCleanup", tlsCleanup) && resolve(library_, "SDL_PeepEvents", peepEvents);
     if (!found)
         return false;
     // Read when SDL's event subsystem starts, which every other subsystem starts with.

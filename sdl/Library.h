@@ -60,6 +60,9 @@ public:
     decltype(&SDL_PauseAudioDevice) pauseAudioDevice = nullptr;
     decltype(&SDL_CloseAudioDevice) closeAudioDevice = nullptr;
     decltype(&SDL_GetAudioDeviceStatus) getAudioDeviceStatus = nullptr;
+    // SDL frees what it keeps for a thread (its error text) only for threads it made;
+    // the sound's watcher thread is the program's own, so it lets go of it itself.
+    decltype(&SDL_TLSCleanup) tlsCleanup = nullptr;
 
 private:
     friend class Subsystem;

@@ -138,16 +138,15 @@ void AudioDevice::watch(const std::stop_token& stop)
 {
     std::mutex sleeping;
     std::unique_lock asleep(sleeping);
-    for (;;) {
-        // Sleeps the interval through, unless the device is being closed.
-        if (wake_.wait_for(asleep, stop, kWatchInterval, [] { return false; }) || stop.stop_requested())
-            return;
+    // Sleeps the interval through, unless the device is being closed.
+    while (!wake_.wait_for(asleep, stop, kWatchInterval, [] { return false; }) && !stop.stop_requested()) {
         const std::scoped_lock lock(mutex_);
-        if (!lost())
-            continue;
-        disconnect();
-        open_ = connect();
+        if (lost()) {
+            disconnect();
+            open_ = connect();
+        }
     }
+    sdl_->tlsCleanup();
 }
 
 void AudioDevice::fill(void* self, std::uint8_t* stream, int bytes)
