@@ -262,7 +262,7 @@ public:
     void gameStarted(const core::PlayState& state)
     {
         if (sound_)
-            sound_->gameStarted(state);
+            sound_->gameStarted();
         if (what_ != "gamepad-pad")
             return;
         const bool loaded = gamepadStarted_;

@@ -101,7 +101,9 @@ TickOutcome gameTick(PlayState& state, RandomSource& random, float playfieldBott
         return outcome;
     }
 
+    const int interval = state.tickInterval;
     outcome.levelChanged = applyLevel(state);
+    outcome.levelRose = state.tickInterval < interval;
     return outcome;
 }
 

@@ -18,6 +18,7 @@ struct TickOutcome {
     Landing landing = Landing::Falling;
     bool levelChanged = false; // the level table set another level text and interval
     bool gameOver = false;     // this tick ended the game
+    bool levelRose = false;    // the new level's interval is shorter: the game sped up
 
     bool operator==(const TickOutcome&) const = default;
 

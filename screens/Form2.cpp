@@ -110,7 +110,7 @@ void Form2::Form_Load()
     Label6->setCaption(state.playerName);
     showState();
     if (sound_ != nullptr)
-        sound_->gameStarted(state);
+        sound_->gameStarted();
 }
 
 void Form2::Timer1_Timer()

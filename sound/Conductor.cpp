@@ -5,7 +5,6 @@
 
 #include "Pan.h"
 
-#include "core/Level.h"
 #include "core/Rules.h"
 
 namespace sound {
@@ -13,7 +12,6 @@ namespace sound {
 Conductor::Conductor(CommandQueue& queue, bool byEar)
     : queue_(queue)
     , byEar_(byEar)
-    , tickInterval_(core::kStartTickInterval)
 {
 }
 
@@ -23,9 +21,8 @@ void Conductor::send(const Command& command)
     (void)queue_.push(command);
 }
 
-void Conductor::gameStarted(const core::PlayState& state)
+void Conductor::gameStarted()
 {
-    tickInterval_ = state.tickInterval;
     send({.type = Command::Type::PlayCue, .cue = Cue::Start});
 }
 
@@ -52,9 +49,8 @@ void Conductor::ticked(const core::PlayState& state, const core::TickOutcome& ou
         send({.type = Command::Type::PlayCue, .cue = Cue::FruitMissed, .pan = pan});
     // A caught animal that lands on a lower level's score steps the game back; its
     // own cue says enough.
-    if (outcome.levelChanged && state.tickInterval < tickInterval_)
+    if (outcome.levelRose)
         send({.type = Command::Type::PlayCue, .cue = Cue::LevelUp});
-    tickInterval_ = state.tickInterval;
     if (outcome.gameOver)
         send({.type = Command::Type::PlayCue, .cue = Cue::GameOver});
 }

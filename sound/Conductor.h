@@ -17,7 +17,7 @@ class Conductor {
 public:
     Conductor(CommandQueue& queue, bool byEar);
 
-    void gameStarted(const core::PlayState& state);
+    void gameStarted();
     void ticked(const core::PlayState& state, const core::TickOutcome& outcome);
     void catcherMoved(const core::PlayState& state);
     void gameEnded();
@@ -27,7 +27,6 @@ private:
 
     CommandQueue& queue_;
     bool byEar_;
-    int tickInterval_; // ms, as the last call saw it: a level that speeds the game up is cheered
 };
 
 } // namespace sound

@@ -7,26 +7,99 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
 
 namespace sound {
 
 namespace {
 
-// One tone of a cue: its pitch glides from `fromHz` to `toHz` over its length on a
-// logarithmic path; it starts softly (no click), then decays at `decayPerSecond` and
-// ends softly. `second` is the level of its octave above, for a brighter tone, and
-// `beatHz` adds a second tone that far above, for a rough one.
+// One tone of a cue: it starts at `hz` softly (no click) and, where `toHz` is given,
+// glides there over its length on a logarithmic path; it decays at `decayPerSecond`
+// and ends softly. `octave` is the level of its octave above, for a brighter tone,
+// and `beatHz` adds a second tone that far above, for a rough one.
 struct Tone {
-    double startSeconds = 0;
+    double atSeconds = 0;
     double lengthSeconds = 0;
-    double fromHz = 0;
-    double toHz = 0;
+    double hz = 0;
+    double toHz = 0; // 0: held at `hz`
     double decayPerSecond = 3;
-    double second = 0;
+    double octave = 0;
     double beatHz = 0;
+
+    constexpr double endHz() const { return toHz > 0 ? toHz : hz; }
+    constexpr double lowestHz() const { return std::min(hz, endHz()); }
+    constexpr double highestHz() const
+    {
+        const double top = std::max(hz, endHz());
+        return std::max({top, octave > 0 ? 2 * top : 0, beatHz > 0 ? top * (1 + beatHz / hz) : 0});
+    }
 };
+
+// A rising fourth, the second note ringing: off we go.
+constexpr Tone kStart[] = {
+    {.lengthSeconds = 0.12, .hz = 1568, .decayPerSecond = 4, .octave = 0.3},
+    {.atSeconds = 0.13, .lengthSeconds = 0.32, .hz = 2093, .decayPerSecond = 6, .octave = 0.3},
+};
+// A coin: two quick notes up, bright.
+constexpr Tone kFruitCaught[] = {
+    {.lengthSeconds = 0.06, .hz = 1976, .decayPerSecond = 2, .octave = 0.4},
+    {.atSeconds = 0.055, .lengthSeconds = 0.18, .hz = 2637, .decayPerSecond = 12},
+};
+// A falling buzz, two tones beating 100 times a second.
+constexpr Tone kAnimalCaught[] = {
+    {.lengthSeconds = 0.26, .hz = 1760, .toHz = 1480, .octave = 0.5, .beatHz = 100},
+};
+// A long slide down.
+constexpr Tone kFruitMissed[] = {
+    {.lengthSeconds = 0.32, .hz = 2400, .toHz = 1500, .decayPerSecond = 4},
+};
+// A quick arpeggio up, the top note held.
+constexpr Tone kLevelUp[] = {
+    {.lengthSeconds = 0.06, .hz = 2093},
+    {.atSeconds = 0.05, .lengthSeconds = 0.06, .hz = 2637},
+    {.atSeconds = 0.10, .lengthSeconds = 0.06, .hz = 3136},
+    {.atSeconds = 0.15, .lengthSeconds = 0.2, .hz = 4186, .decayPerSecond = 8},
+};
+// Three slow notes down, the last held longest.
+constexpr Tone kGameOver[] = {
+    {.lengthSeconds = 0.14, .hz = 2349},
+    {.atSeconds = 0.15, .lengthSeconds = 0.14, .hz = 1976, .octave = 0.3},
+    {.atSeconds = 0.30, .lengthSeconds = 0.18, .hz = 1661, .octave = 0.3},
+};
+
+constexpr std::span<const Tone> tonesOf(Cue cue)
+{
+    switch (cue) {
+    case Cue::Start:
+        return kStart;
+    case Cue::FruitCaught:
+        return kFruitCaught;
+    case Cue::AnimalCaught:
+        return kAnimalCaught;
+    case Cue::FruitMissed:
+        return kFruitMissed;
+    case Cue::LevelUp:
+        return kLevelUp;
+    case Cue::GameOver:
+        return kGameOver;
+    }
+    return {};
+}
+
+// The cues keep to their band, where neither the falling object nor the click sounds:
+// every partial a tone declares, it plays.
+consteval bool everyPartialInBand()
+{
+    for (Cue cue : kCues) {
+        if (tonesOf(cue).empty())
+            return false;
+        for (const Tone& tone : tonesOf(cue))
+            if (tone.lowestHz() < CueBank::kLowestHz || tone.highestHz() > CueBank::kHighestHz)
+                return false;
+    }
+    return true;
+}
+static_assert(everyPartialInBand(), "a cue's tone lies outside the cues' band");
 
 constexpr double kAttackSeconds = 0.004;
 constexpr double kReleaseSeconds = 0.02;
@@ -43,11 +116,11 @@ double fade(double t, double length)
 // sample: the whole bank takes a few milliseconds.
 void addPartial(std::vector<float>& out, const Tone& tone, double ratio, double level)
 {
-    const auto first = static_cast<std::size_t>(std::lround(tone.startSeconds * kSampleRate));
+    const auto first = static_cast<std::size_t>(std::lround(tone.atSeconds * kSampleRate));
     const int length = static_cast<int>(std::lround(tone.lengthSeconds * kSampleRate));
-    const double glidePerSample = std::exp(std::log(tone.toHz / tone.fromHz) / length);
+    const double glidePerSample = std::exp(std::log(tone.endHz() / tone.hz) / length);
     const double decayPerSample = std::exp(-tone.decayPerSecond / kSampleRate);
-    double increment = 2 * std::numbers::pi * ratio * tone.fromHz / kSampleRate;
+    double increment = 2 * std::numbers::pi * ratio * tone.hz / kSampleRate;
     double phase = 0;
     double envelope = level;
     for (int n = 0; n < length; ++n) {
@@ -62,18 +135,18 @@ void addPartial(std::vector<float>& out, const Tone& tone, double ratio, double 
     }
 }
 
-std::vector<float> render(std::initializer_list<Tone> tones)
+std::vector<float> render(std::span<const Tone> tones)
 {
     double end = 0;
     for (const Tone& tone : tones)
-        end = std::max(end, tone.startSeconds + tone.lengthSeconds);
+        end = std::max(end, tone.atSeconds + tone.lengthSeconds);
     std::vector<float> out(static_cast<std::size_t>(std::lround(end * kSampleRate)) + 1, 0.0f);
     for (const Tone& tone : tones) {
         addPartial(out, tone, 1, 1);
-        if (tone.second > 0 && 2 * std::max(tone.fromHz, tone.toHz) <= CueBank::kHighestHz)
-            addPartial(out, tone, 2, tone.second);
+        if (tone.octave > 0)
+            addPartial(out, tone, 2, tone.octave);
         if (tone.beatHz > 0)
-            addPartial(out, tone, 1 + tone.beatHz / tone.fromHz, 1);
+            addPartial(out, tone, 1 + tone.beatHz / tone.hz, 1);
     }
     float peak = 0;
     for (float sample : out)
@@ -88,29 +161,13 @@ std::vector<float> render(std::initializer_list<Tone> tones)
 CueBank::CueBank()
     : click_(renderClick())
 {
-    for (int n = 0; n < kCueCount; ++n)
-        cues_[n] = renderCue(static_cast<Cue>(n));
+    for (Cue cue : kCues)
+        cues_[static_cast<std::size_t>(cue)] = renderCue(cue);
 }
 
 std::vector<float> CueBank::renderCue(Cue cue)
 {
-    switch (cue) {
-    case Cue::Start: // a rising fourth, the second note ringing: off we go
-        return render({{0.0, 0.12, 1568, 1568, 4, 0.3}, {0.13, 0.32, 2093, 2093, 6, 0.3}});
-    case Cue::FruitCaught: // a coin: two quick notes up, bright
-        return render({{0.0, 0.06, 1976, 1976, 2, 0.4}, {0.055, 0.18, 2637, 2637, 12, 0.2}});
-    case Cue::AnimalCaught: // a falling buzz, two tones beating 100 times a second
-        return render({{0.0, 0.26, 1760, 1480, 3, 0.5, 100}});
-    case Cue::FruitMissed: // a long slide down
-        return render({{0.0, 0.32, 2400, 1500, 4, 0.3}});
-    case Cue::LevelUp: // a quick arpeggio up, the top note held
-        return render(
-            {{0.0, 0.06, 2093, 2093}, {0.05, 0.06, 2637, 2637}, {0.10, 0.06, 3136, 3136}, {0.15, 0.2, 4186, 4186, 8}});
-    case Cue::GameOver: // three slow notes down, the last held longest
-        return render(
-            {{0.0, 0.14, 2349, 2349, 3, 0.3}, {0.15, 0.14, 1976, 1976, 3, 0.3}, {0.30, 0.18, 1661, 1661, 3, 0.3}});
-    }
-    return {};
+    return render(tonesOf(cue));
 }
 
 std::vector<float> CueBank::renderClick()

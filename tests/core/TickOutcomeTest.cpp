@@ -3,6 +3,8 @@
 
 #include "GameDriver.h"
 
+#include "core/Level.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -32,6 +34,15 @@ void PrintTo(const OutcomeCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// The interval the level table gives the level shown.
+int intervalOf(std::u16string_view levelText)
+{
+    for (const core::Level& level : core::kLevels)
+        if (level.text == levelText)
+            return level.tickInterval;
+    return core::kStartTickInterval;
+}
+
 class TickOutcome : public ::testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(TickOutcome, SaysWhatTheTickDidAndWhere)
@@ -41,6 +52,7 @@ TEST_P(TickOutcome, SaysWhatTheTickDidAndWhere)
     game.start({c.lane, c.kind, /* next pair */ 1, 1});
     game.state.score = c.score;
     game.state.levelText = c.levelText;
+    game.state.tickInterval = intervalOf(c.levelText);
     game.state.drops = c.drops;
     if (c.catcherAway)
         game.stepCatcherTo(GameDriver::kAwayLeft);
@@ -52,6 +64,7 @@ TEST_P(TickOutcome, SaysWhatTheTickDidAndWhere)
     EXPECT_EQ(outcome.kind, c.expected.kind);
     EXPECT_EQ(outcome.landing, c.expected.landing);
     EXPECT_EQ(outcome.levelChanged, c.expected.levelChanged);
+    EXPECT_EQ(outcome.levelRose, c.expected.levelRose);
     EXPECT_EQ(outcome.gameOver, c.expected.gameOver);
     EXPECT_EQ(outcome.gameOver, game.state.gameOver);
 }
@@ -59,7 +72,7 @@ TEST_P(TickOutcome, SaysWhatTheTickDidAndWhere)
 const OutcomeCase kCases[] = {
     {"StillFalling", 2, 4, 0, u"1", 0, false, 1, {2, 4, Landing::Falling}},
     {"FruitCaught", 3, 0, 0, u"1", 0, false, 31, {3, 0, Landing::Caught}},
-    {"FruitCaughtReachingFive", 3, 2, 4, u"1", 0, false, 31, {3, 2, Landing::Caught, true}},
+    {"FruitCaughtReachingFive", 3, 2, 4, u"1", 0, false, 31, {3, 2, Landing::Caught, true, false, true}},
     {"AnimalCaught", 3, 4, 6, u"2", 0, false, 31, {3, 4, Landing::Caught}},
     {"AnimalCaughtBelowZeroEndsTheGame", 3, 5, 2, u"1", 0, false, 31, {3, 5, Landing::Caught, false, true}},
     {"FruitMissed", 0, 1, 0, u"1", 0, true, 38, {0, 1, Landing::Missed}},

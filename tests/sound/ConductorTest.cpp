@@ -26,12 +26,10 @@ std::vector<Command> drained(sound::CommandQueue& queue)
     return commands;
 }
 
-// One tick's outcome with the tick interval the level table left, and what it plays
-// with sound on and in play by ear.
+// One tick's outcome and what it plays with sound on and in play by ear.
 struct TickCase {
     const char* name;
     core::TickOutcome outcome;
-    int tickIntervalAfter; // ms; 100 before
     std::vector<Cue> cues; // in order, each at the pan given
     std::vector<float> cuePans;
 };
@@ -47,18 +45,17 @@ constexpr float kPans[]
     = {690 / 5910.0f, 1650 / 5910.0f, 2610 / 5910.0f, 3570 / 5910.0f, 4530 / 5910.0f, 5490 / 5910.0f};
 
 const TickCase kTicks[] = {
-    {"Falling", {2, 0, Landing::Falling}, 100, {}, {}},
-    {"FruitCaught", {1, 2, Landing::Caught}, 100, {Cue::FruitCaught}, {kPans[1]}},
-    {"AnimalCaught", {4, 5, Landing::Caught}, 100, {Cue::AnimalCaught}, {kPans[4]}},
-    {"FruitMissed", {5, 1, Landing::Missed}, 100, {Cue::FruitMissed}, {kPans[5]}},
-    {"AnimalMissedIsNoLoss", {0, 3, Landing::Missed}, 100, {}, {}},
-    {"FallingUnderTheCatcher", {3, 4, Landing::Falling}, 100, {}, {}},
-    {"CatchThatSpeedsUp", {3, 0, Landing::Caught, true}, 80, {Cue::FruitCaught, Cue::LevelUp}, {kPans[3], 0.5f}},
-    {"CatchThatStepsBack", {3, 3, Landing::Caught, true}, 120, {Cue::AnimalCaught}, {kPans[3]}},
-    {"ThirdFruitMissed", {0, 0, Landing::Missed, false, true}, 100, {Cue::FruitMissed, Cue::GameOver},
-        {kPans[0], 0.5f}},
-    {"AnimalBelowZero", {2, 4, Landing::Caught, false, true}, 100, {Cue::AnimalCaught, Cue::GameOver},
-        {kPans[2], 0.5f}},
+    {"Falling", {2, 0, Landing::Falling}, {}, {}},
+    {"FruitCaught", {1, 2, Landing::Caught}, {Cue::FruitCaught}, {kPans[1]}},
+    {"AnimalCaught", {4, 5, Landing::Caught}, {Cue::AnimalCaught}, {kPans[4]}},
+    {"FruitMissed", {5, 1, Landing::Missed}, {Cue::FruitMissed}, {kPans[5]}},
+    {"AnimalMissedIsNoLoss", {0, 3, Landing::Missed}, {}, {}},
+    {"FallingUnderTheCatcher", {3, 4, Landing::Falling}, {}, {}},
+    {"CatchThatSpeedsUp", {3, 0, Landing::Caught, true, false, true}, {Cue::FruitCaught, Cue::LevelUp},
+        {kPans[3], 0.5f}},
+    {"CatchThatStepsBack", {3, 3, Landing::Caught, true}, {Cue::AnimalCaught}, {kPans[3]}},
+    {"ThirdFruitMissed", {0, 0, Landing::Missed, false, true}, {Cue::FruitMissed, Cue::GameOver}, {kPans[0], 0.5f}},
+    {"AnimalBelowZero", {2, 4, Landing::Caught, false, true}, {Cue::AnimalCaught, Cue::GameOver}, {kPans[2], 0.5f}},
 };
 
 class ConductorTick : public ::testing::TestWithParam<TickCase> {
@@ -71,7 +68,6 @@ protected:
         core::PlayState state; // the catcher at its start, where it catches lane 3
         state.lane = c.outcome.lane;
         state.fruit[c.outcome.lane].top = 1400;
-        state.tickInterval = c.tickIntervalAfter;
         conductor.ticked(state, c.outcome);
         return drained(queue);
     }
@@ -120,7 +116,7 @@ TEST(Conductor, StartsTheGameCentredAndClicksOnlyByEar)
         sound::CommandQueue queue;
         sound::Conductor conductor(queue, byEar);
         core::PlayState state;
-        conductor.gameStarted(state);
+        conductor.gameStarted();
         state.car.left = -5000;
         conductor.catcherMoved(state);
         std::vector<Command> commands = drained(queue);

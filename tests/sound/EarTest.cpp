@@ -48,7 +48,7 @@ protected:
         game.start({3, 0});
         game.random.addPicks({0, 4, 5, 1, 1, 3, 2, 2, 4, 5, 0, 1, 5, 3, 1, 0, 2, 4, 4, 2, 3, 5, 0, 0});
         game.random.addPicks({5, 1, 2, 0, 4, 3, 1, 2, 3, 1}); // then the player lets fruit fall
-        conductor.gameStarted(game.state);
+        conductor.gameStarted();
         int objects = 0;
         for (int tick = 0; tick < 2000 && !game.state.gameOver; ++tick) {
             // The twelfth object, an animal, is caught on purpose; from the fifteenth

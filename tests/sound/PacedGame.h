@@ -31,7 +31,7 @@ public:
         game.start({2, 0});
         for (int n = 0; n < 40; ++n)
             game.random.addPicks({(n * 5 + 1) % 6, n % 2 == 0 ? 3 + n % 3 : n % 3});
-        timed([&] { sound_.gameStarted(game.state); });
+        timed([&] { sound_.gameStarted(); });
     }
 
     // Plays `ticks` ticks, or until the game ends.

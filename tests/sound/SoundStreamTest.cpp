@@ -100,7 +100,7 @@ TEST_F(SoundStream, WithSoundEachCueSoundsOnceWhereItHappensForUnderHalfASecond)
     ASSERT_TRUE(sound->open());
     core::PlayState state;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    sound->gameStarted(state);
+    sound->gameStarted();
     sound->catcherMoved(state); // no click without play by ear
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     sound->ticked(state, {0, 1, core::Landing::Caught});
