@@ -27,15 +27,12 @@ Game::Game(const Options& options, core::RandomSource& random)
     , firstPaint_([this] { afterFirstPaint(); })
     , forms_(random)
     , gamepad_(&platform::Window::trigger)
+    , soundAsked_(options.sound)
     , byEar_(options.byEar)
 {
     // The desktop entry's id lets the desktop match the windows to the menu entry.
     QApplication::setDesktopFileName(QStringLiteral(KUWANTERA_APP_ID));
     platform::useStandInBehindDefaultFont();
-    if (options.sound) {
-        sound_ = std::make_unique<sound::Sound>(byEar_ ? sound::Sound::Mode::ByEar : sound::Sound::Mode::Cues);
-        forms_.sound = sound_.get();
-    }
 }
 
 int Game::run()
@@ -51,8 +48,8 @@ void Game::afterFirstPaint()
         icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     gamepad_.start();
-    if (sound_ != nullptr)
-        sound_->open();
+    if (soundAsked_)
+        startSound(byEar_ ? sound::Sound::Mode::ByEar : sound::Sound::Mode::Cues);
     if (byEar_)
         speak();
     else
@@ -66,10 +63,17 @@ void Game::playByEar()
     if (forms_.form2.get() != nullptr)
         return;
     byEar_ = true;
-    sound_ = std::make_unique<sound::Sound>(sound::Sound::Mode::ByEar);
-    sound_->open();
-    forms_.sound = sound_.get();
+    startSound(sound::Sound::Mode::ByEar);
     speak();
+}
+
+// Made after the first paint, as its cue bank takes a few milliseconds to synthesise.
+void Game::startSound(sound::Sound::Mode mode)
+{
+    forms_.sound = nullptr;
+    sound_ = std::make_unique<sound::Sound>(mode);
+    soundMissing_ = !sound_->open() && sound_->libraryMissing();
+    forms_.sound = sound_.get();
 }
 
 // The speech client, like the sound, loads only once the title window is painted.
@@ -77,6 +81,8 @@ void Game::speak()
 {
     speech_ = std::make_unique<speech::Speech>(speech::languageOf(QLocale::system()));
     speech_->open();
+    if (soundMissing_)
+        speech_->soundMissing();
     forms_.speech = speech_.get();
 }
 

@@ -41,6 +41,7 @@ public:
 private:
     void afterFirstPaint();
     void playByEar();
+    void startSound(sound::Sound::Mode mode);
     void speak();
 
     std::unique_ptr<QApplication> application_;
@@ -52,6 +53,8 @@ private:
     ClockSeededRandom clockSeeded_;
     screens::Forms forms_;
     gamepad::Gamepad gamepad_;
+    bool soundAsked_;
+    bool soundMissing_ = false; // asked for, but SDL is not installed
     bool byEar_;
 };
 

@@ -4,6 +4,7 @@
 // --help and --version need no display.
 #include "app/Game.h"
 #include "app/Options.h"
+#include "sound/Sound.h"
 
 #include <iostream>
 #include <string_view>
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     case app::Options::Request::Play:
         break;
     }
+    // Any game may come to sound: a screen reader turns play by ear on.
+    sound::Sound::nameStreams();
     app::Game game(options);
     return game.run();
 }

@@ -8,6 +8,8 @@
 #include "sdl/Library.h"
 #include "sdl/Subsystem.h"
 
+#include <QLoggingCategory>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +18,8 @@
 namespace sound {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSound, "kuwantera.sound", QtWarningMsg)
 
 constexpr const char* kAppName = "クワンテラ";
 constexpr const char* kStreamName = "効果音"; // "sound effects", beside the name in a volume mixer
@@ -37,22 +41,25 @@ std::string serverDrivers()
     return drivers;
 }
 
-// How the servers list the stream. SDL names it by hints; the icon and the id of the
-// desktop entry reach PulseAudio only through its PULSE_PROP_ variables, read when
-// the connection is made. Values the user set are kept. Set on the game thread
-// before SDL's audio threads exist; the window toolkit reads none of them.
+// How the servers list the stream: its name, and the role a desktop's policy reads.
 void nameTheStream(const sdl::Library& sdl)
 {
     sdl.setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kAppName);
     sdl.setHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kStreamName);
     sdl.setHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
     sdl.setHintWithPriority(SDL_HINT_AUDIODRIVER, serverDrivers().c_str(), SDL_HINT_DEFAULT);
+}
+
+} // namespace
+
+void AudioDevice::nameForTheServer()
+{
+    // SDL 2 has no hint for these; PulseAudio reads them when the stream connects.
+    // Values the user set are kept.
     setenv("PULSE_PROP_application.icon_name", KUWANTERA_APP_ID, 0);
     setenv("PULSE_PROP_application.id", KUWANTERA_APP_ID, 0);
     setenv("PULSE_PROP_media.role", "game", 0);
 }
-
-} // namespace
 
 AudioDevice::AudioDevice(Mixer& mixer, CommandQueue& queue)
     : mixer_(mixer)
@@ -79,7 +86,9 @@ bool AudioDevice::open()
         if (!sdl_) {
             auto sdl = std::make_unique<sdl::Library>();
             if (!sdl->load()) {
+                qCInfo(lcSound, "no sound: SDL 2 (libSDL2-2.0.so.0) could not be loaded");
                 sdl::Library::reportMissing();
+                libraryMissing_ = true;
                 return false;
             }
             sdl_ = std::move(sdl);
@@ -97,8 +106,10 @@ bool AudioDevice::connect()
         // SDL connects to the server when its audio starts: after the server went,
         // only a new start reaches the new one.
         auto audio = std::make_unique<sdl::Subsystem>(*sdl_, SDL_INIT_AUDIO);
-        if (!audio->held())
+        if (!audio->held()) {
+            qCInfo(lcSound, "no sound: SDL's audio did not start: %s", sdl_->getError());
             return false;
+        }
         audio_ = std::move(audio);
     }
     SDL_AudioSpec wanted{};
@@ -113,9 +124,12 @@ bool AudioDevice::connect()
     // always fills buffers of this format and length.
     device_ = sdl_->openAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
+        qCInfo(lcSound, "no sound: the stream did not open: %s", sdl_->getError());
         audio_.reset();
         return false;
     }
+    qCInfo(lcSound, "stream open: %d Hz, %d channels, %d frames a buffer", obtained.freq, obtained.channels,
+        obtained.samples);
     sdl_->pauseAudioDevice(device_, 0);
     return true;
 }
@@ -142,6 +156,8 @@ void AudioDevice::watch(const std::stop_token& stop)
     while (!wake_.wait_for(asleep, stop, kWatchInterval, [] { return false; }) && !stop.stop_requested()) {
         const std::scoped_lock lock(mutex_);
         if (lost()) {
+            if (device_ != 0)
+                qCInfo(lcSound, "the stream stopped (server or device gone): opening it again");
             disconnect();
             open_ = connect();
         }

@@ -43,6 +43,12 @@ public:
     // stderr), no sound server or no device (nothing said).
     bool open();
 
+    // Gives the stream the icon and the desktop entry's id, through the environment the
+    // sound server's client library reads: so before any thread runs, as setenv asks.
+    static void nameForTheServer();
+
+    bool libraryMissing() const { return libraryMissing_; }
+
     // How long the watcher sleeps between looks, and so at most how long after a
     // server comes back the sound does.
     static constexpr std::chrono::milliseconds kWatchInterval{250};
@@ -61,6 +67,7 @@ private:
     std::unique_ptr<sdl::Subsystem> audio_; // our hold on SDL's audio, which others may share
     std::uint32_t device_ = 0;              // SDL's id, 0 while closed
     std::atomic<bool> open_{false};
+    bool libraryMissing_ = false;
     std::condition_variable_any wake_;
     std::jthread watcher_; // last: stopped before what it uses goes
 };

@@ -26,11 +26,17 @@ public:
 
     explicit Sound(Mode mode);
 
+    // What the desktop's volume control shows beside the stream, for a program that
+    // may sound: called at its start, before any thread runs.
+    static void nameStreams() { AudioDevice::nameForTheServer(); }
+
     // Opens the stream to the sound server. False when there is none; the game then
     // plays silently, and the calls below still return at once.
     bool open() { return device_.open(); }
+    // Silent because SDL is not installed, which the package only recommends.
+    bool libraryMissing() const { return device_.libraryMissing(); }
 
-    void gameStarted(const core::PlayState& state) { conductor_.gameStarted(state); }
+    void gameStarted() { conductor_.gameStarted(); }
     void ticked(const core::PlayState& state, const core::TickOutcome& outcome) { conductor_.ticked(state, outcome); }
     void catcherMoved(const core::PlayState& state) { conductor_.catcherMoved(state); }
     void gameEnded() { conductor_.gameEnded(); }

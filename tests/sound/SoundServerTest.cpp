@@ -42,6 +42,7 @@ TEST_F(SoundServer, ListsTheGameByItsNameAndIconAndReceivesItsSamples)
 {
     PulseServer server;
     ASSERT_TRUE(server.ready());
+    sound::Sound::nameStreams(); // as the program does at its start
     sound::Sound sound(sound::Sound::Mode::Cues);
     ASSERT_TRUE(sound.open());
 
@@ -56,10 +57,9 @@ TEST_F(SoundServer, ListsTheGameByItsNameAndIconAndReceivesItsSamples)
                 + recording + " 2>/dev/null")
                 .c_str());
     });
-    core::PlayState state;
     for (int n = 0; n < 6; ++n) {
         std::this_thread::sleep_for(500ms);
-        sound.gameStarted(state);
+        sound.gameStarted();
     }
     const std::string inputs = PulseServer::output("pactl list sink-inputs");
     const std::string clients = PulseServer::output("pactl list clients");
