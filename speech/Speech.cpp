@@ -19,12 +19,13 @@ struct Words {
     std::u16string_view gameOver;
     std::u16string_view finalScore;
     std::u16string_view pause; // between two changes said together
-    const char* voice;         // the speech service's language code
+    std::u16string_view noSound;
+    const char* voice; // the speech service's language code
 };
 
 constexpr std::array<Words, 2> kWords{{
-    {u"得点", u"レベル", u"ゲームオーバー", u"最終得点", u"、", "ja"},
-    {u"Score", u"Level", u"Game over", u"Final score", u", ", "en"},
+    {u"得点", u"レベル", u"ゲームオーバー", u"最終得点", u"、", u"SDL 2 がないため、音が出ません", "ja"},
+    {u"Score", u"Level", u"Game over", u"Final score", u", ", u"No sound: SDL 2 is not installed", "en"},
 }};
 
 const Words& wordsOf(Language language)
@@ -63,8 +64,15 @@ QString Speech::message(Language language, const core::PlayState& state, const c
     return said;
 }
 
+void Speech::soundMissing()
+{
+    soundMissingUnsaid_ = !dispatcher_.say(text(wordsOf(language_).noSound));
+}
+
 void Speech::ticked(const core::PlayState& state, const core::TickOutcome& outcome)
 {
+    if (soundMissingUnsaid_)
+        soundMissing();
     const QString said = message(language_, state, outcome);
     if (!said.isEmpty())
         dispatcher_.say(said);

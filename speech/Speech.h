@@ -25,12 +25,17 @@ public:
 
     void ticked(const core::PlayState& state, const core::TickOutcome& outcome);
 
+    // Says once that the game is silent for want of SDL: now, or where the speech
+    // service is not there yet, before the first tick's message it can take.
+    void soundMissing();
+
     // What a tick's changes are said as; empty when nothing the player reads changed.
     static QString message(Language language, const core::PlayState& state, const core::TickOutcome& outcome);
 
 private:
     Language language_;
     SpeechDispatcher dispatcher_;
+    bool soundMissingUnsaid_ = false;
 };
 
 } // namespace speech

@@ -123,17 +123,18 @@ void SpeechDispatcher::close()
     answerPending_ = false;
 }
 
-void SpeechDispatcher::say(const QString& text)
+bool SpeechDispatcher::say(const QString& text)
 {
     if (!connectToService()) {
         qCDebug(screenReaderLog) << "not said, no speech service:" << text;
         open();
-        return;
+        return false;
     }
     qCDebug(screenReaderLog) << "saying" << text;
     waiting_.push_back(QByteArrayLiteral("SPEAK") + kLineEnd);
     waiting_.push_back(textBlock(text));
     sendNext();
+    return true;
 }
 
 void SpeechDispatcher::sendNext()

@@ -32,7 +32,8 @@ public:
     void open();
 
     // Queued behind what the service already speaks for this client, never cut off.
-    void say(const QString& text);
+    // False when there is no service to queue it with: it is dropped.
+    bool say(const QString& text);
 
     // The service's socket: SPEECHD_ADDRESS's where it names one, else the user's
     // runtime folder's.

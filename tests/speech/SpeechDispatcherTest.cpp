@@ -4,6 +4,7 @@
 // own on a socket named in SPEECHD_ADDRESS: the settings first, then each message as
 // SPEAK and its text block, one command at a time; a lost service is found again.
 #include "speech/SpeechDispatcher.h"
+#include "speech/Speech.h"
 
 #include <QCoreApplication>
 #include <QLocalServer>
@@ -141,6 +142,26 @@ TEST_F(SpeechDispatcher, FindsAServiceThatStartedOrCameBackForItsNextMessage)
     EXPECT_TRUE(QTest::qWaitFor([&] { return service.received.endsWith(QStringLiteral("得点 2")); }, 5000));
     EXPECT_EQ(service.connections, 2);
     EXPECT_EQ(service.received, (kSettings + QStringList{QStringLiteral("SPEAK"), QStringLiteral("得点 2")}));
+}
+
+// A blind player who asked for sound cannot see that there is none: the notice waits
+// for a service and comes once, before the first tick's words.
+TEST_F(SpeechDispatcher, SaysOnceThatThereIsNoSoundEvenWhenTheServiceComesLate)
+{
+    speech::Speech speech(speech::Language::English);
+    speech.open();
+    speech.soundMissing();
+    Service service(path_);
+    core::PlayState state;
+    state.score = 1;
+    speech.ticked(state, {3, 0, core::Landing::Caught});
+    speech.ticked(state, {3, 0, core::Landing::Falling});
+    state.score = 2;
+    speech.ticked(state, {3, 0, core::Landing::Caught});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.received.endsWith(QStringLiteral("Score 2")); }, 5000));
+    EXPECT_EQ(service.received.mid(kSettings.size()),
+        (QStringList{QStringLiteral("SPEAK"), QStringLiteral("No sound: SDL 2 is not installed"),
+            QStringLiteral("SPEAK"), QStringLiteral("Score 1"), QStringLiteral("SPEAK"), QStringLiteral("Score 2")}));
 }
 
 } // namespace
