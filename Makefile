@@ -149,10 +149,10 @@ SOAK_SECONDS      ?= 600
 SOAK_TICKS        ?= 100000000
 FUZZ_SOAK_SECONDS ?= 600
 BENCH_PROGRAMS     = tick_benchmark play_bench title_startup title_startup_sound qt_floor qt_text_floor startup_bench rules_soak \
-                     gamepad_start_bench gamepad_poll_bench qt_floor_sdl sound_bench
+                     gamepad_start_bench gamepad_poll_bench qt_floor_sdl sound_bench sound_dropouts
 
 bench-build: deps
-	@tools/install-deps.sh libbenchmark-dev clang xvfb
+	@tools/install-deps.sh libbenchmark-dev clang xvfb pulseaudio pulseaudio-utils
 	@tools/install-deps.sh $(CLANG_RT)
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DKUWANTERA_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target $(BENCH_PROGRAMS)
@@ -211,6 +211,11 @@ bench: bench-build bench-fonts
 	$(BUILD_BENCH)/bench/gamepad_poll_bench 30 1 held
 	@echo "== Sound: outcome to first sample, buffer, the game thread's call, mixing cost"
 	SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null $(BUILD_BENCH)/bench/sound_bench 200
+	@echo "== Sound on a PulseAudio server of its own, twice as many busy processes as cores beside it"
+	$(BUILD_BENCH)/bench/sound_bench 200 server $$(( 2 * $(JOBS) ))
+	$(BUILD_BENCH)/bench/sound_dropouts 60 $$(( 2 * $(JOBS) )) game
+	$(BUILD_BENCH)/bench/sound_dropouts 60 $$(( 2 * $(JOBS) )) bare 480
+	$(BUILD_BENCH)/bench/sound_dropouts 60 $$(( 2 * $(JOBS) )) bare 2048
 
 soak: bench-build
 	@status=0; \

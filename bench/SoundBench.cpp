@@ -3,15 +3,22 @@
 // The sound's figures: how long from an outcome to its cue's first sample handed to
 // SDL, the buffer's length, what the game thread's calls cost, and what mixing
 // costs a core at its worst (the by-ear voice under overlapping cues and clicks).
-//   sound_bench [outcomes]
+//   sound_bench [outcomes] [server [busy processes]]
 // The latency runs on SDL's audio thread with the device SDL_AUDIODRIVER names (the
-// disk driver paces its buffers in real time, as a sound server does).
+// disk driver paces its buffers in real time, as a sound server does), or with
+// `server` through a PulseAudio server of its own, the stream as the game asks for it,
+// with busy processes beside it; there the handing over is the cue reaching the
+// server, as SDL writes each buffer to it when the callback returns.
+#include "BusyProcesses.h"
+
 #include "sound/AudioFormat.h"
 #include "sound/CommandQueue.h"
 #include "sound/Conductor.h"
 #include "sound/CueBank.h"
 #include "sound/Mixer.h"
 #include "sound/Pan.h"
+#include "sound/Sound.h"
+#include "tests/sound/PulseServer.h"
 
 #include "core/PlayState.h"
 #include "core/TickOutcome.h"
@@ -23,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <random>
@@ -182,6 +190,19 @@ void mixingCost()
 int main(int argc, char** argv)
 {
     const int outcomes = argc > 1 ? std::atoi(argv[1]) : 200;
-    mixingCost();
+    const bool server = argc > 2 && std::strcmp(argv[2], "server") == 0;
+    const int busyCount = argc > 3 ? std::atoi(argv[3]) : 0;
+    if (!server) {
+        mixingCost();
+        return latency(outcomes);
+    }
+    sound::Sound::nameStreams(); // as the program does, before any thread
+    PulseServer pulse;
+    if (!pulse.ready()) {
+        std::printf("the sound server did not start\n");
+        return 1;
+    }
+    const BusyProcesses busy(busyCount);
+    std::printf("through a PulseAudio server, %d busy processes beside it\n", busyCount);
     return latency(outcomes);
 }
