@@ -121,6 +121,7 @@ int main(int argc, char** argv)
             return 1;
         }
         SDL_PauseAudioDevice(bare, 0);
+        std::printf("driver %s, %d frames a callback\n", SDL_GetCurrentAudioDriver(), obtained.samples);
     }
 
     const std::string recording = (server.folder() / "recorded.raw").string();

@@ -143,7 +143,7 @@ private:
     static constexpr auto kReaction = 250ms; // from a new sound to its first press
     static constexpr auto kTapGap = 67ms;    // 15 taps a second
     // So far off that holding is quicker than tapping, past the repeat's delay.
-    static constexpr float kHoldBeyond = 0.6f;
+    static constexpr float kHoldBeyond = 0.3f;
     static constexpr float kListenWithin = 0.08f; // so near each tap is heard before the next
 
     void decide()

@@ -35,7 +35,8 @@ stop_sound() {
 trap 'stop_sound; cleanup' EXIT
 
 require_tools Xvfb xdotool openbox pulseaudio pactl parec
-start_display
+# A held arrow repeats as on GNOME's desktop as it comes: after 500 ms, every 30 ms.
+start_display -ardelay 500 -arinterval 30
 start_window_manager openbox --sm-disable
 
 # The sound server, in the display's own runtime folder, where its clients look.

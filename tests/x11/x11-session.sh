@@ -65,9 +65,9 @@ require_tools() {
 
 # --- The display. ----------------------------------------------------------------
 
-# An X server of our own, on a display number it picks itself.
+# An X server of our own, on a display number it picks itself; arguments go to Xvfb.
 start_display() {
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 "$@" 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [[ -s $work/display ]] && break
