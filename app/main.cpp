@@ -28,7 +28,7 @@ int main(int argc, char** argv)
         break;
     }
     // Any game may come to sound: a screen reader turns play by ear on.
-    sound::Sound::nameStreams();
+    sound::Sound::setStreamEnvironment();
     app::Game game(options);
     return game.run();
 }

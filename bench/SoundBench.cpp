@@ -196,7 +196,7 @@ int main(int argc, char** argv)
         mixingCost();
         return latency(outcomes);
     }
-    sound::Sound::nameStreams(); // as the program does, before any thread
+    sound::Sound::setStreamEnvironment(); // as the program does, before any thread
     PulseServer pulse;
     if (!pulse.ready()) {
         std::printf("the sound server did not start\n");

@@ -7,7 +7,8 @@
 //   sound_dropouts <seconds> <busy processes> bare <frames>
 // game: the game's own stream, by ear, the falling object's voice held sounding.
 // bare: a sine from a bare SDL stream of <frames> frames a callback, the floor.
-// A dropout is a silence of 1 ms or more in the recording.
+// A dropout is a silence of 1 ms or more in the recording; the recorder runs above
+// the busy processes, so that what it misses is not counted as the stream's.
 #include "BusyProcesses.h"
 
 #include "sound/AudioFormat.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
     const bool game = std::strcmp(argv[3], "game") == 0;
     const int frames = game ? sound::kBufferFrames : std::atoi(argv[4]);
     if (game)
-        sound::Sound::nameStreams(); // as the program does, before any thread
+        sound::Sound::setStreamEnvironment(); // as the program does, before any thread
     if (!PulseServer::installed()) {
         std::printf("pulseaudio is not installed\n");
         return 1;
@@ -128,7 +129,8 @@ int main(int argc, char** argv)
     std::optional<BusyProcesses> busy(busyCount);
     std::thread recorder([&] {
         [[maybe_unused]] const int status = std::system(("timeout " + std::to_string(seconds + 1)
-            + " parec -d captured.monitor --latency-msec=20 --raw --format=float32le --rate=48000 --channels=2 > "
+            + " nice -n -15 parec -d captured.monitor --latency-msec=20 --raw --format=float32le --rate=48000 "
+              "--channels=2 > "
             + recording + " 2>/dev/null")
                                                             .c_str());
     });

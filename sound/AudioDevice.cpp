@@ -52,13 +52,16 @@ void nameTheStream(const sdl::Library& sdl)
 
 } // namespace
 
-void AudioDevice::nameForTheServer()
+void AudioDevice::setServerEnvironment()
 {
-    // SDL 2 has no hint for these; PulseAudio reads them when the stream connects.
-    // Values the user set are kept.
+    // SDL 2 has no hint for these; the server's client library reads them when the
+    // stream connects. Values the user set are kept.
     setenv("PULSE_PROP_application.icon_name", KUWANTERA_APP_ID, 0);
     setenv("PULSE_PROP_application.id", KUWANTERA_APP_ID, 0);
     setenv("PULSE_PROP_media.role", "game", 0);
+    // SDL 2 asks the server to keep a single callback's buffer queued, so a callback
+    // woken a few milliseconds late on a busy machine is a gap the player hears.
+    setenv("PULSE_LATENCY_MSEC", std::to_string(kServerQueueMs).c_str(), 0);
 }
 
 AudioDevice::AudioDevice(Mixer& mixer, CommandQueue& queue)

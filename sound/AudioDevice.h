@@ -43,9 +43,12 @@ public:
     // stderr), no sound server or no device (nothing said).
     bool open();
 
-    // Gives the stream the icon and the desktop entry's id, through the environment the
-    // sound server's client library reads: so before any thread runs, as setenv asks.
-    static void nameForTheServer();
+    // Gives the stream the icon and the desktop entry's id, and the time the server
+    // keeps queued, through the environment the sound server's client library reads:
+    // so before any thread runs, as setenv asks.
+    static void setServerEnvironment();
+    // The server's queue: the callback's 10 ms buffer and room for it to be late.
+    static constexpr int kServerQueueMs = 25;
 
     bool libraryMissing() const { return libraryMissing_; }
 

@@ -9,8 +9,8 @@ namespace sound {
 
 inline constexpr int kSampleRate = 48000; // Hz: what desktop servers run at, so nothing resamples
 inline constexpr int kChannels = 2;
-// 10 ms: a cue starts at most one buffer after its outcome, and a loaded desktop
-// still keeps up with the callback.
+// 10 ms: a cue starts at most one buffer after its outcome; the server keeps a
+// little more queued (AudioDevice), so a callback woken late is no gap.
 inline constexpr int kBufferFrames = 480;
 
 // The loudest sample the mixer lets out: -1 dBFS, a margin for the server's own

@@ -26,9 +26,10 @@ public:
 
     explicit Sound(Mode mode);
 
-    // What the desktop's volume control shows beside the stream, for a program that
-    // may sound: called at its start, before any thread runs.
-    static void nameStreams() { AudioDevice::nameForTheServer(); }
+    // What the desktop's volume control shows beside the stream, and how much sound
+    // the server keeps queued, for a program that may sound: called at its start,
+    // before any thread runs.
+    static void setStreamEnvironment() { AudioDevice::setServerEnvironment(); }
 
     // Opens the stream to the sound server. False when there is none; the game then
     // plays silently, and the calls below still return at once.

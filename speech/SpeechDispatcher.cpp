@@ -73,9 +73,17 @@ void SpeechDispatcher::open()
     // it already; --spawn leaves a running one alone and returns once it listens.
     const QString path = socketPath();
     qCDebug(screenReaderLog) << "starting speech-dispatcher on" << path;
-    QProcess::startDetached(QStringLiteral("speech-dispatcher"),
-        {QStringLiteral("--spawn"), QStringLiteral("--communication-method"), QStringLiteral("unix_socket"),
-            QStringLiteral("--socket-path"), path});
+    QProcess service;
+    service.setProgram(QStringLiteral("speech-dispatcher"));
+    service.setArguments({QStringLiteral("--spawn"), QStringLiteral("--communication-method"),
+        QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), path});
+    // What the game tells the sound server of its own stream is not the service's.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys())
+        if (name.startsWith(QLatin1String("PULSE_PROP_")) || name == QLatin1String("PULSE_LATENCY_MSEC"))
+            environment.remove(name);
+    service.setProcessEnvironment(environment);
+    service.startDetached();
 }
 
 bool SpeechDispatcher::connectToService()

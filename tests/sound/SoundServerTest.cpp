@@ -42,7 +42,7 @@ TEST_F(SoundServer, ListsTheGameByItsNameAndIconAndReceivesItsSamples)
 {
     PulseServer server;
     ASSERT_TRUE(server.ready());
-    sound::Sound::nameStreams(); // as the program does at its start
+    sound::Sound::setStreamEnvironment(); // as the program does at its start
     sound::Sound sound(sound::Sound::Mode::Cues);
     ASSERT_TRUE(sound.open());
 

@@ -56,8 +56,10 @@ pactl set-default-sink cap || fail "no sound server"
 game_pid=$!
 window_named Form2 "$START_TIMEOUT" >/dev/null || exit 1
 
+# The ears: above the game and the load in the scheduler's eyes where allowed, as a
+# person's hearing never stalls (a recorder that stalls loses what it missed).
 record() {
-    parec -d cap.monitor --raw --format=float32le --rate=48000 --channels=2 --latency-msec=10
+    nice -n -10 parec -d cap.monitor --raw --format=float32le --rate=48000 --channels=2 --latency-msec=10
 }
 record | "$player_binary" play >"$work/player.log" 2>&1 &
 player_pid=$!
