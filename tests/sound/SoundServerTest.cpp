@@ -114,48 +114,57 @@ std::string capturePath()
     return (std::filesystem::temp_directory_path() / ("kuwantera-stderr-" + std::to_string(getpid()))).string();
 }
 
-TEST_F(SoundServer, AServerKilledMidGameLeavesTheGameSilentPromptAndQuiet)
-{
-    PulseServer server;
-    ASSERT_TRUE(server.ready());
-    StderrCapture errors(capturePath());
-    TimedSound timed(sound::Sound::Mode::ByEar);
-    ASSERT_TRUE(timed.open());
-    PacedGame game(*timed.sound);
-    game.play(20);
-    server.kill();
-    game.play(70); // two seconds on, a tick and a click every 30 ms
-    game.end();
-    timed.close();
+// A by-ear game on the server, 20 ticks under way, its stderr watched.
+class GameOnAServer : public SoundServer {
+protected:
+    void SetUp() override
+    {
+        SoundServer::SetUp();
+        if (IsSkipped())
+            return;
+        server = std::make_unique<PulseServer>();
+        ASSERT_TRUE(server->ready());
+        errors = std::make_unique<StderrCapture>(capturePath());
+        timed = std::make_unique<TimedSound>(sound::Sound::Mode::ByEar);
+        ASSERT_TRUE(timed->open());
+        game = std::make_unique<PacedGame>(*timed->sound);
+        game->play(20);
+    }
 
-    EXPECT_GE(game.outcomes.size(), 90u);
-    EXPECT_GE(game.presses.size(), 10u);
+    std::unique_ptr<PulseServer> server;
+    std::unique_ptr<StderrCapture> errors;
+    std::unique_ptr<TimedSound> timed;
+    std::unique_ptr<PacedGame> game;
+};
+
+TEST_F(GameOnAServer, AServerKilledMidGameLeavesTheGameSilentPromptAndQuiet)
+{
+    server->kill();
+    game->play(70); // two seconds on, a tick and a click every 30 ms
+    game->end();
+    timed->close();
+
+    EXPECT_GE(game->outcomes.size(), 90u);
+    EXPECT_GE(game->presses.size(), 10u);
     // No call may cost the game a tick. Closing, when the program ends, joins SDL's
     // audio thread: tens of milliseconds, a second on a loaded machine under the
     // sanitizers, and a hang would last for ever.
-    EXPECT_LT(game.slowestCall, PacedGame::kTick);
-    EXPECT_LT(timed.closing, 3s);
-    EXPECT_EQ(errors.text(), "");
+    EXPECT_LT(game->slowestCall, PacedGame::kTick);
+    EXPECT_LT(timed->closing, 3s);
+    EXPECT_EQ(errors->text(), "");
 }
 
-TEST_F(SoundServer, ASoundCardGoneMidGameLeavesTheGameSilentPromptAndQuiet)
+TEST_F(GameOnAServer, ASoundCardGoneMidGameLeavesTheGameSilentPromptAndQuiet)
 {
-    PulseServer server;
-    ASSERT_TRUE(server.ready());
-    StderrCapture errors(capturePath());
-    TimedSound timed(sound::Sound::Mode::ByEar);
-    ASSERT_TRUE(timed.open());
-    PacedGame game(*timed.sound);
-    game.play(20);
     EXPECT_EQ(std::system("pactl unload-module module-null-sink"), 0);
-    game.play(50);
-    game.end();
-    timed.close();
+    game->play(50);
+    game->end();
+    timed->close();
 
-    EXPECT_GE(game.outcomes.size(), 70u);
-    EXPECT_LT(game.slowestCall, PacedGame::kTick);
-    EXPECT_LT(timed.closing, 3s);
-    EXPECT_EQ(errors.text(), "");
+    EXPECT_GE(game->outcomes.size(), 70u);
+    EXPECT_LT(game->slowestCall, PacedGame::kTick);
+    EXPECT_LT(timed->closing, 3s);
+    EXPECT_EQ(errors->text(), "");
 }
 
 TEST_F(SoundServer, WithNoServerOpensNothingAndThePlayGoesOnInSilence)
@@ -215,44 +224,30 @@ private:
     std::thread thread_;
 };
 
-TEST_F(SoundServer, AServerRestartedMidGameHasTheGameHeardAgainWithinTwoSeconds)
+TEST_F(GameOnAServer, AServerRestartedMidGameHasTheGameHeardAgainWithinTwoSeconds)
 {
-    PulseServer server;
-    ASSERT_TRUE(server.ready());
-    StderrCapture errors(capturePath());
-    TimedSound timed(sound::Sound::Mode::ByEar);
-    ASSERT_TRUE(timed.open());
-    PacedGame game(*timed.sound);
-    game.play(20);
-    server.restart();
-    ASSERT_TRUE(server.ready());
-    Recorder recorder("captured.monitor", 3, (server.folder() / "after.raw").string());
-    game.play(100); // three seconds on, the falling objects' voices all the while
+    server->restart();
+    ASSERT_TRUE(server->ready());
+    Recorder recorder("captured.monitor", 3, (server->folder() / "after.raw").string());
+    game->play(100); // three seconds on, the falling objects' voices all the while
     const std::optional<double> back = recorder.firstSound();
-    game.end();
-    timed.close();
+    game->end();
+    timed->close();
 
     ASSERT_TRUE(back.has_value()) << "no sound in the three seconds after the restart";
     EXPECT_LT(*back, 2.0);
-    EXPECT_LT(game.slowestCall, PacedGame::kTick);
-    EXPECT_EQ(errors.text(), "");
+    EXPECT_LT(game->slowestCall, PacedGame::kTick);
+    EXPECT_EQ(errors->text(), "");
 }
 
-TEST_F(SoundServer, TheDefaultCardChangedOrRemovedMidGameHasTheGameHeardOnTheNewOne)
+TEST_F(GameOnAServer, TheDefaultCardChangedOrRemovedMidGameHasTheGameHeardOnTheNewOne)
 {
-    PulseServer server;
-    ASSERT_TRUE(server.ready());
-    StderrCapture errors(capturePath());
-    TimedSound timed(sound::Sound::Mode::ByEar);
-    ASSERT_TRUE(timed.open());
-    PacedGame game(*timed.sound);
-    game.play(20);
     // A headset plugged in becomes the default; then the first card goes.
     ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=headset rate=48000 >/dev/null"), 0);
     ASSERT_EQ(std::system("pactl set-default-sink headset"), 0);
     {
-        Recorder recorder("headset.monitor", 3, (server.folder() / "changed.raw").string());
-        game.play(100);
+        Recorder recorder("headset.monitor", 3, (server->folder() / "changed.raw").string());
+        game->play(100);
         const std::optional<double> moved = recorder.firstSound();
         ASSERT_TRUE(moved.has_value()) << "no sound on the new default card";
         EXPECT_LT(*moved, 2.0);
@@ -260,16 +255,16 @@ TEST_F(SoundServer, TheDefaultCardChangedOrRemovedMidGameHasTheGameHeardOnTheNew
     ASSERT_EQ(std::system("pactl unload-module module-null-sink"), 0); // both cards: only the stand-in is left
     ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=headset2 rate=48000 >/dev/null"), 0);
     ASSERT_EQ(std::system("pactl set-default-sink headset2"), 0);
-    Recorder recorder("headset2.monitor", 3, (server.folder() / "removed.raw").string());
-    game.play(100);
+    Recorder recorder("headset2.monitor", 3, (server->folder() / "removed.raw").string());
+    game->play(100);
     const std::optional<double> back = recorder.firstSound();
-    game.end();
-    timed.close();
+    game->end();
+    timed->close();
 
     ASSERT_TRUE(back.has_value()) << "no sound on the card that replaced the removed ones";
     EXPECT_LT(*back, 2.0);
-    EXPECT_LT(game.slowestCall, PacedGame::kTick);
-    EXPECT_EQ(errors.text(), "");
+    EXPECT_LT(game->slowestCall, PacedGame::kTick);
+    EXPECT_EQ(errors->text(), "");
 }
 
 } // namespace
