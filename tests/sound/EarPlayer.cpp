@@ -142,8 +142,10 @@ private:
     // A person's pace, by the wall clock: the stream may come in bursts.
     static constexpr auto kReaction = 250ms; // from a new sound to its first press
     static constexpr auto kTapGap = 67ms;    // 15 taps a second
-    // So far off that holding is quicker than tapping, past the repeat's delay.
-    static constexpr float kHoldBeyond = 0.3f;
+    // So far off that holding is quicker than tapping, past the repeat's delay; once
+    // repeating, held on until this near, where taps take over.
+    static constexpr float kHoldBeyond = 0.26f;
+    static constexpr float kHoldUntil = 0.06f;
     static constexpr float kListenWithin = 0.08f; // so near each tap is heard before the next
 
     void decide()
@@ -195,7 +197,7 @@ private:
             release();
             return;
         }
-        if (wanted && std::abs(apart) > kHoldBeyond) {
+        if (wanted && std::abs(apart) > (held_ == direction ? kHoldUntil : kHoldBeyond)) {
             hold(direction);
             return;
         }

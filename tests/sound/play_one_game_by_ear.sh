@@ -30,11 +30,12 @@ stop_sound() {
     for pid in $player_pid $referee_pid $pulse_pid; do
         kill "$pid" 2>/dev/null
     done
+    [[ -s $work/speechd.pid ]] && kill "$(cat "$work/speechd.pid")" 2>/dev/null
     rm -rf "$shots"
 }
 trap 'stop_sound; cleanup' EXIT
 
-require_tools Xvfb xdotool openbox pulseaudio pactl parec
+require_tools Xvfb xdotool openbox pulseaudio pactl parec speech-dispatcher
 # A held arrow repeats as on GNOME's desktop as it comes: after 500 ms, every 30 ms.
 start_display -ardelay 500 -arinterval 30
 start_window_manager openbox --sm-disable
@@ -51,6 +52,15 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 pactl set-default-sink cap || fail "no sound server"
+
+# The spoken numbers go to a card of their own: the player is to play by the game's
+# sound alone (what is spoken is the Orca test's), and the ear that stands in for a
+# person's hears tones, not words.
+pactl load-module module-null-sink sink_name=speech rate=48000 >/dev/null || fail "no card for speech"
+mkdir -p "$XDG_RUNTIME_DIR/speech-dispatcher"
+PULSE_SINK=speech speech-dispatcher --spawn --timeout 0 --pid-file "$work/speechd.pid" \
+    --communication-method unix_socket --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+    >"$work/speechd.log" 2>&1 || fail "speech-dispatcher did not start"
 
 "$game_binary" --by-ear >"$work/game.log" 2>&1 &
 game_pid=$!
