@@ -239,8 +239,8 @@ dist:
 # $(BUILD_DEB) with debian/ beside it; the results land there too:
 # $(BUILD_DEB)/kuwantera_<version>_<arch>.deb, the .dsc and its tarballs, the .changes.
 # The build dependencies in debian/control that are missing are installed from
-# Debian first; lintian checks the whole upload. The build runs the rules and window
-# tests; DEB_BUILD_OPTIONS=nocheck skips them.
+# Debian first; lintian checks the whole upload. The build runs the rules, window,
+# sound and gamepad tests; DEB_BUILD_OPTIONS=nocheck skips them.
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 
 package:

@@ -29,9 +29,9 @@ tar -C "$out" -xf "$out/kuwantera_$upstream.orig.tar.gz"
 cp -a "$source_dir/debian" "$tree/"
 
 cd "$tree"
-# The package build runs the rules and offscreen window tests (debian/rules) unless
-# the caller's DEB_BUILD_OPTIONS holds nocheck; then the nocheck profile also drops
-# the tests' build dependencies.
+# The package build runs the rules, offscreen window, sound and gamepad tests
+# (debian/rules) unless the caller's DEB_BUILD_OPTIONS holds nocheck; then the nocheck
+# profile also drops the tests' build dependencies.
 profiles=()
 case " ${DEB_BUILD_OPTIONS:-} " in *" nocheck "*) profiles=(-Pnocheck) ;; esac
 DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=${JOBS:-$(nproc)}" \
