@@ -48,7 +48,7 @@ public:
     // so before any thread runs, as setenv asks.
     static void setServerEnvironment();
     // The server's queue: the callback's 10 ms buffer and room for it to be late.
-    static constexpr int kServerQueueMs = 25;
+    static constexpr int kServerQueueMs = 40;
 
     bool libraryMissing() const { return libraryMissing_; }
 
