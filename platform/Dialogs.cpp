@@ -60,12 +60,14 @@ template <class Box> QPointer<Box> newBox(Window* owner, const std::u16string& t
     QPointer<Box> box = new Box(owner);
     box->setWindowTitle(QString::fromStdU16String(title));
     box->setWindowModality(Qt::ApplicationModal);
-    // A window manager frames the box some time after it shows, and moves it as it
-    // does: its title bar is known from then on.
+    // A window manager frames the box some time after it shows: its title bar is
+    // known from then on. It may move the box as it frames it, or leave it where Qt
+    // put it; either way it activates the modal box once framed.
     box->winId();
     const auto fitTitle = [dialog = box.data()] { keepTitleWhole(*dialog); };
     QObject::connect(box->windowHandle(), &QWindow::xChanged, box, fitTitle);
     QObject::connect(box->windowHandle(), &QWindow::yChanged, box, fitTitle);
+    QObject::connect(box->windowHandle(), &QWindow::activeChanged, box, fitTitle);
     QMetaObject::invokeMethod(box.data(), fitTitle, Qt::QueuedConnection);
     return box;
 }
