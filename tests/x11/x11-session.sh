@@ -119,6 +119,16 @@ window_named() {
     echo "$found"
 }
 
+# Left, top, width and height of a window's client area on the screen. (xwininfo,
+# as xdotool counts a reparenting manager's frame offset twice.)
+client_rectangle() {
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || fail "no window $1"
+    awk -F: '/Absolute upper-left X/ {x = $2} /Absolute upper-left Y/ {y = $2}
+             /^ *Width/ {w = $2} /^ *Height/ {h = $2}
+             END {printf "%d %d %d %d\n", x, y, w, h}' <<<"$info"
+}
+
 # Keys go to the window with the input focus; it has to be this one.
 expect_focus() {
     local window=$1 caption=$2 focused=""
