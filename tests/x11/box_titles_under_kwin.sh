@@ -24,13 +24,14 @@ source "$(dirname "$0")/x11-session.sh"
 readonly DRAW_TIMEOUT=50 # tenths of a second: a bar to be drawn and settle
 
 # KWin reads its settings from the home directory and would use the desktop's session
-# bus: a fresh home and no bus, so it draws its defaults (the Breeze decoration and
-# its title font) and leaves the desktop alone. No compositing: the bars are drawn
-# straight into the frames, where the screen is read, without OpenGL.
+# bus: a fresh home and a bus address where none listens (none is started for the
+# display either), so it draws its defaults (the Breeze decoration and its title
+# font) and leaves the desktop alone. No compositing: the bars are drawn straight
+# into the frames, where the screen is read, without OpenGL.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
 export XDG_DATA_HOME=$work/home/.local/share
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
-unset DBUS_SESSION_BUS_ADDRESS
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 export KWIN_COMPOSE=N
 
 # Left, top, width and height of the title bar above a window's client area: the
