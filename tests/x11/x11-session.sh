@@ -66,8 +66,10 @@ require_tools() {
 # --- The display. ----------------------------------------------------------------
 
 # An X server of our own, on a display number it picks itself; arguments go to Xvfb.
+# Not reset as its last client leaves: a program connecting just then (the window
+# manager starting while xprop looks for it) would find no server.
 start_display() {
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 "$@" 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [[ -s $work/display ]] && break
