@@ -38,6 +38,9 @@ TEST_PACKAGES += pulseaudio pulseaudio-utils libxtst-dev
 TEST_PACKAGES += orca speech-dispatcher espeak-ng at-spi2-core
 # qemu-user: the picture generator once more on an emulated processor.
 TEST_PACKAGES += qemu-user
+# kwin-x11 with its Breeze decoration: the window manager whose title bars cut a title
+# that does not fit, for the test that the boxes' titles are drawn whole.
+TEST_PACKAGES += kwin-x11 kwin-style-breeze
 # reuse checks every file's licence notice; autopkgtest runs the package's own tests
 # in a throwaway Debian root that mmdebstrap makes; its unshare runner maps users
 # with uidmap's newuidmap.

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QString>
+#include <QTimer>
 #include <QWindow>
 
 #include <limits>
@@ -32,22 +33,27 @@ namespace {
 // buttons and cuts it there, and a box sized for its contents alone loses its
 // title: the box is made wide enough for its title at half the bar's height,
 // between room for three buttons as wide as the bar is tall on either side. Without
-// a title bar the box keeps its natural width.
-void keepTitleWhole(QDialog& box)
+// a title bar the box keeps its natural width. True once the title bar is known.
+bool keepTitleWhole(QDialog& box)
 {
     const QMargins frame = box.windowHandle()->frameMargins();
     if (frame.top() <= 0)
-        return;
+        return false;
     QFont font = box.font();
     font.setPixelSize(frame.top() / 2);
     const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 2 * 3 * frame.top();
     if (width <= box.width())
-        return;
+        return true;
     // A message box sizes itself again from its layout: widen its button row.
     if (auto* buttons = box.findChild<QDialogButtonBox*>())
         buttons->setMinimumWidth(buttons->width() + width - box.width());
     box.setMinimumWidth(width);
+    return true;
 }
+
+// How often, and how long, a new box looks for the title bar a window manager draws.
+constexpr int kTitleBarLookMs = 50;
+constexpr int kTitleBarLooks = 40;
 
 // A new box titled `title`, on the heap: a box owned by a window goes when that
 // window is destroyed. Its owner gets a native window of its own, so the box can be
@@ -60,13 +66,23 @@ template <class Box> QPointer<Box> newBox(Window* owner, const std::u16string& t
     QPointer<Box> box = new Box(owner);
     box->setWindowTitle(QString::fromStdU16String(title));
     box->setWindowModality(Qt::ApplicationModal);
-    // A window manager frames the box some time after it shows, and moves it as it
-    // does: its title bar is known from then on.
+    // A window manager frames the box some time after it shows, and Qt tells no one
+    // when the frame is announced: the box looks for its title bar as it first shows,
+    // whenever it moves or is activated, and every 50 ms of its first 2 s, as KWin
+    // frames a box where Qt put it and may activate it before its frame is known.
     box->winId();
     const auto fitTitle = [dialog = box.data()] { keepTitleWhole(*dialog); };
     QObject::connect(box->windowHandle(), &QWindow::xChanged, box, fitTitle);
     QObject::connect(box->windowHandle(), &QWindow::yChanged, box, fitTitle);
+    QObject::connect(box->windowHandle(), &QWindow::activeChanged, box, fitTitle);
     QMetaObject::invokeMethod(box.data(), fitTitle, Qt::QueuedConnection);
+    auto* look = new QTimer(box);
+    look->setInterval(kTitleBarLookMs);
+    QObject::connect(look, &QTimer::timeout, box, [dialog = box.data(), look, looks = kTitleBarLooks]() mutable {
+        if (keepTitleWhole(*dialog) || --looks == 0)
+            look->stop();
+    });
+    look->start();
     return box;
 }
 

@@ -78,7 +78,11 @@ void Label::showVisiblePart()
         if (QChar::isLowSurrogate(caption_[static_cast<std::size_t>(length)]))
             --length;
     }
-    setText(QString::fromUtf16(caption_.data(), length));
+    const QString shown = QString::fromUtf16(caption_.data(), length);
+    const QFont fontShowing = showing(font(), shown);
+    if (fontShowing != font())
+        setFont(fontShowing);
+    setText(shown);
 }
 
 void Label::announce([[maybe_unused]] const std::u16string& message)

@@ -3,7 +3,11 @@
 
 #include "LabelStyle.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
+#include <QList>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -23,12 +27,29 @@ const QString kStandInFace = QStringLiteral("IPAPGothic");
 // first wherever it is installed.
 const QString kEmojiFace = QStringLiteral("Noto Color Emoji");
 
+// Whether the machine has a face of this name, under any of its names (a Japanese
+// face has a Japanese and an English one). A face the machine lacks is left out of a
+// font: Qt would show the next face named in its place all the same, but only after
+// asking the font system for a sorted list of every face on the machine, which on a
+// desktop of thousands of faces costs as much as reading them all. Asked once a
+// name: no font is added while the program runs.
+bool installed(const QString& face)
+{
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(face);
+    if (found != known.cend())
+        return found.value();
+    const bool has = QFontDatabase::hasFamily(face);
+    known.insert(face, has);
+    return has;
+}
+
 QStringList withStandIn(const QString& face)
 {
-    QStringList families{face};
-    if (face != kStandInFace)
-        families.append(kStandInFace);
-    families.append(kEmojiFace);
+    QStringList families;
+    if (face != kStandInFace && installed(face))
+        families.append(face);
+    families.append(kStandInFace);
     return families;
 }
 
@@ -45,10 +66,35 @@ QFont toQFont(const LabelStyle& style)
     return font;
 }
 
+// Qt asks for that list too as it loads a font that names faces behind its first:
+// the emoji face goes behind only for a text that needs a face behind.
+QFont showing(const QFont& font, QStringView text)
+{
+    if (font.families().contains(kEmojiFace))
+        return font;
+    // The face the font resolved to, without the faces behind it.
+    const QRawFont face = QRawFont::fromFont(font);
+    const QList<uint> characters = text.toUcs4();
+    for (const uint character : characters) {
+        if (QChar::category(character) != QChar::Other_Control && !face.supportsCharacter(character)) {
+            QFont withEmoji = font;
+            withEmoji.setFamilies(font.families() << kEmojiFace);
+            return withEmoji;
+        }
+    }
+    return font;
+}
+
+// The boxes' line edit shows the name as it is typed: the emoji face stands behind
+// the toolkit's font from the start.
 void useStandInBehindDefaultFont()
 {
     QFont font = QGuiApplication::font();
-    font.setFamilies(withStandIn(font.family()));
+    QStringList families{font.family()};
+    if (font.family() != kStandInFace)
+        families.append(kStandInFace);
+    families.append(kEmojiFace);
+    font.setFamilies(families);
     QGuiApplication::setFont(font);
 }
 

@@ -6,6 +6,7 @@
 #include "Colour.h"
 
 #include <QFont>
+#include <QStringView>
 
 #include <optional>
 #include <string_view>
@@ -25,10 +26,15 @@ struct LabelStyle {
     bool transparent = false; // no back fill: what lies behind shows
 };
 
-// The face asked for by name; where it is absent, IPAPGothic stands in; emoji come
-// from the colour emoji face where it is installed, and the font system's fallback
-// shows any other character none of them has.
+// The face asked for by name, IPAPGothic behind it, or alone where the machine has
+// no face of that name; the font system's fallback shows any character none of them
+// has.
 QFont toQFont(const LabelStyle& style);
+
+// `font` for showing `text`: with the colour emoji face behind its own where the text
+// holds a character the font's face lacks, so emoji (in a player's name) come from
+// the colour face wherever it is installed; unchanged otherwise.
+QFont showing(const QFont& font, QStringView text);
 
 // Puts the stand-in and the emoji face behind the toolkit's default font too, so the Japanese of the
 // dialogs and the push button comes from the face the labels already use, not from

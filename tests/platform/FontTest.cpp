@@ -7,8 +7,12 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -51,11 +55,59 @@ TEST(FontTest, SizeWeightAndStyleAreKept)
     EXPECT_FALSE(regular.underline());
 }
 
+// Qt asks the font system for a sorted list of every face on the machine for each face
+// a font names that it cannot find, and for the faces behind the first: on a desktop
+// of thousands of faces each list costs as much as reading them all.
+TEST(FontTest, NamesOnlyFacesTheMachineHas)
+{
+    const QStringList families = platform::toQFont(designFont(36, 700)).families();
+    EXPECT_EQ(families.back(), QStringLiteral("IPAPGothic"));
+    for (const QString& family : families)
+        EXPECT_TRUE(QFontDatabase::hasFamily(family)) << family.toStdString();
+}
+
+struct ShownText {
+    const char* name;
+    std::u16string text;
+    bool emojiFaceBehind;
+};
+
+void PrintTo(const ShownText& shown, std::ostream* out)
+{
+    *out << shown.name;
+}
+
+class ShowingTest : public ::testing::TestWithParam<ShownText> {};
+
+// The colour emoji face stands behind a label's face only for a text with a character
+// the face lacks; the captions the windows are designed with have none.
+TEST_P(ShowingTest, PutsTheEmojiFaceBehindOnlyForACharacterTheFaceLacks)
+{
+    const QFont font = platform::toQFont(designFont(18, 700));
+    const QFont shown = platform::showing(font, QString::fromStdU16String(GetParam().text));
+
+    EXPECT_EQ(shown.families().contains(QStringLiteral("Noto Color Emoji")), GetParam().emojiFaceBehind);
+    EXPECT_EQ(shown.families().mid(0, font.families().size()), font.families()) << "the label's own faces come first";
+    EXPECT_EQ(platform::showing(shown, u"クワンテラ").families(), shown.families()) << "never taken away again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ShowingTest,
+    ::testing::Values(ShownText{"title", u"クワンテラ", false}, ShownText{"credit", u"＠Velkaro presents", false},
+        ShownText{"arrows", u"↑クリックしてください↑", false},
+        ShownText{"rules", u"\u3000ルール\u3000０点未満、もしくは果物を３回落とした場合、ゲーム終了です。", false},
+        ShownText{"level", u"只今のLv MAX", false}, ShownText{"lineBreak", u"たろう\nはなこ", false},
+        ShownText{"apple", u"\U0001F34Eたろう", true}, ShownText{"hangul", u"한", true}),
+    [](const ::testing::TestParamInfo<ShownText>& info) { return std::string(info.param.name); });
+
+// Where the machine lacks the toolkit's face (Qt's offscreen platform names a "Sans
+// Serif" that no font is called), Qt shows the next face named in its place.
 TEST(FontTest, FaceWithoutANameIsTheToolkitFontWithJapaneseBehindIt)
 {
-    const QFont font = platform::toQFont(platform::LabelStyle{});
-    EXPECT_EQ(font.families().front(), QGuiApplication::font().family());
-    EXPECT_TRUE(font.families().contains(QStringLiteral("IPAPGothic")));
+    const QString toolkitFace = QGuiApplication::font().family();
+    const QStringList expected = QFontDatabase::hasFamily(toolkitFace)
+        ? QStringList{toolkitFace, QStringLiteral("IPAPGothic")}
+        : QStringList{QStringLiteral("IPAPGothic")};
+    EXPECT_EQ(platform::toQFont(platform::LabelStyle{}).families(), expected);
 }
 
 } // namespace

@@ -108,6 +108,20 @@ TEST_F(LabelTest, MillionCharacterCaptionIsKeptWholeAndDrawn)
     EXPECT_GT(ink(huge->grab().toImage()), 0);
 }
 
+// A name with emoji, given at the start or later, shows them from the colour face.
+TEST_F(LabelTest, CaptionWithAnEmojiPutsTheColourEmojiFaceBehindTheLabelsFace)
+{
+    const QString emojiFace = QStringLiteral("Noto Color Emoji");
+    platform::Label* named = label(u"\U0001F34Eたろう", 150, 30);
+    platform::Label* renamed = label(u"たろう", 150, 30);
+    EXPECT_TRUE(named->font().families().contains(emojiFace));
+    EXPECT_FALSE(renamed->font().families().contains(emojiFace));
+
+    renamed->setCaption(u"たろう\U0001F34E");
+    EXPECT_TRUE(renamed->font().families().contains(emojiFace));
+    EXPECT_EQ(renamed->font().families().front(), named->font().families().front());
+}
+
 TEST_F(LabelTest, ClickRunsTheHandlerAndLeavesTheFocusAlone)
 {
     platform::Label* title = label(u"クワンテラ", 100, 40);

@@ -28,16 +28,6 @@ readonly TITLE_PLACE="288 258"
 readonly PLAY_PLACE="90 97"
 readonly GAME_OVER_PLACE="300 271"
 
-# Left, top, width and height of a window's client area on the screen. (xwininfo,
-# as xdotool counts a reparenting manager's frame offset twice.)
-client_rectangle() {
-    local info
-    info=$(xwininfo -id "$1" 2>/dev/null) || fail "no window $1"
-    awk -F: '/Absolute upper-left X/ {x = $2} /Absolute upper-left Y/ {y = $2}
-             /^ *Width/ {w = $2} /^ *Height/ {h = $2}
-             END {printf "%d %d %d %d\n", x, y, w, h}' <<<"$info"
-}
-
 expect_place() {
     local window=$1 caption=$2 expected=$3 rectangle
     rectangle=$(client_rectangle "$window") || exit 1

@@ -66,8 +66,10 @@ require_tools() {
 # --- The display. ----------------------------------------------------------------
 
 # An X server of our own, on a display number it picks itself; arguments go to Xvfb.
+# Not reset as its last client leaves: a program connecting just then (the window
+# manager starting while xprop looks for it) would find no server.
 start_display() {
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 "$@" 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [[ -s $work/display ]] && break
@@ -117,6 +119,16 @@ window_named() {
     done
     [[ -n $found ]] || fail "no window \"$caption\" within $seconds s"
     echo "$found"
+}
+
+# Left, top, width and height of a window's client area on the screen. (xwininfo,
+# as xdotool counts a reparenting manager's frame offset twice.)
+client_rectangle() {
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || fail "no window $1"
+    awk -F: '/Absolute upper-left X/ {x = $2} /Absolute upper-left Y/ {y = $2}
+             /^ *Width/ {w = $2} /^ *Height/ {h = $2}
+             END {printf "%d %d %d %d\n", x, y, w, h}' <<<"$info"
 }
 
 # Keys go to the window with the input focus; it has to be this one.
