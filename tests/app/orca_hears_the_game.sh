@@ -99,7 +99,8 @@ export DBUS_SESSION_BUS_ADDRESS
 pids+=($!)
 
 # The speech service with a recorder for its voice: each message it would say,
-# one line, with the language it would be said in.
+# one line, with the language it would be said in, in UTF-8 whatever the language
+# (Orca 48 asks for its locale's, "c" here).
 # It plays nothing: libao's null driver stands in for a sound card.
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
 LogLevel 3
@@ -112,6 +113,7 @@ cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/recorder.conf" <<EOF
 GenericExecuteSynth "printf '%s\\\\t%s\\\\n' \$LANGUAGE \'\$DATA\' >> $work/heard.txt"
 GenericLanguage "ja" "ja" "utf-8"
 GenericLanguage "en" "en" "utf-8"
+GenericLanguage "c" "c" "utf-8"
 AddVoice "ja" "female1" "ja"
 AddVoice "en" "female1" "en"
 EOF
