@@ -41,6 +41,8 @@ TEST_PACKAGES += qemu-user
 # kwin-x11 with its Breeze decoration: the window manager whose title bars cut a title
 # that does not fit, for the test that the boxes' titles are drawn whole.
 TEST_PACKAGES += kwin-x11 kwin-style-breeze
+# x11-xserver-utils: xrandr, to switch the X screen's only output off under the boxes.
+TEST_PACKAGES += x11-xserver-utils
 # reuse checks every file's licence notice; autopkgtest runs the package's own tests
 # in a throwaway Debian root that mmdebstrap makes; its unshare runner maps users
 # with uidmap's newuidmap.

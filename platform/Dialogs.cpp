@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 
 #include "Program.h"
+#include "ScreenlessFit.h"
 #include "Window.h"
 
 #include <QDialogButtonBox>
@@ -66,6 +67,7 @@ template <class Box> QPointer<Box> newBox(Window* owner, const std::u16string& t
     QPointer<Box> box = new Box(owner);
     box->setWindowTitle(QString::fromStdU16String(title));
     box->setWindowModality(Qt::ApplicationModal);
+    new ScreenlessFit(*box);
     // A window manager frames the box some time after it shows, and Qt tells no one
     // when the frame is announced: the box looks for its title bar as it first shows,
     // whenever it moves or is activated, and every 50 ms of its first 2 s, as KWin
