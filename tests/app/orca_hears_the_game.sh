@@ -76,7 +76,7 @@ unset LC_ALL LANGUAGE
 export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="kuwantera.screenreader=true"
 unset SPEECHD_ADDRESS
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break

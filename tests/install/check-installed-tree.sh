@@ -136,8 +136,9 @@ x11)
   need xprop x11-utils
   work=$(mktemp -d)
   trap 'cleanup; rm -rf "$work"' EXIT
-  # Xvfb picks a free display itself and writes its number, so parallel runs never clash.
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+  # Xvfb picks a free display itself and writes its number, so parallel runs never clash;
+  # not reset as its last client leaves, so one connecting just then finds a server.
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
