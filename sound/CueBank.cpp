@@ -67,23 +67,14 @@ constexpr Tone kGameOver[] = {
     {.atSeconds = 0.30, .lengthSeconds = 0.18, .hz = 1661, .octave = 0.3},
 };
 
+// Every cue's tones, in the enum's order; a cue left out has none, which the band
+// check below refuses.
+constexpr std::array<std::span<const Tone>, kCueCount> kCueTones{
+    kStart, kFruitCaught, kAnimalCaught, kFruitMissed, kLevelUp, kGameOver};
+
 constexpr std::span<const Tone> tonesOf(Cue cue)
 {
-    switch (cue) {
-    case Cue::Start:
-        return kStart;
-    case Cue::FruitCaught:
-        return kFruitCaught;
-    case Cue::AnimalCaught:
-        return kAnimalCaught;
-    case Cue::FruitMissed:
-        return kFruitMissed;
-    case Cue::LevelUp:
-        return kLevelUp;
-    case Cue::GameOver:
-        return kGameOver;
-    }
-    return {};
+    return kCueTones[static_cast<std::size_t>(cue)];
 }
 
 // The cues keep to their band, where neither the falling object nor the click sounds:
