@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
 
 namespace sdl {
 
@@ -16,32 +15,24 @@ namespace {
 // type 0x407c0c0a, a JSON list of what is opened at run time), since no DT_NEEDED
 // names it: Debian's dh_dlopenlibdeps reads the note and recommends the package that
 // holds it.
-constexpr std::string_view kDlopenJson
+constexpr char kDlopenJson[]
     = R"([{"feature":"sound-gamepad","description":"Sound and gamepads","priority":"recommended",)"
       R"("soname":["libSDL2-2.0.so.0"]}])";
-constexpr std::size_t kDlopenJsonBytes = kDlopenJson.size() + 1; // with its NUL, as the format has it
-
-constexpr std::array<char, kDlopenJsonBytes> dlopenJsonBytes()
-{
-    std::array<char, kDlopenJsonBytes> bytes{};
-    kDlopenJson.copy(bytes.data(), kDlopenJson.size());
-    return bytes;
-}
 
 struct DlopenNote {
     std::uint32_t nameSize;
     std::uint32_t descriptionSize;
     std::uint32_t type;
     std::array<char, 4> name;
-    std::array<char, kDlopenJsonBytes> description;
+    std::array<char, sizeof(kDlopenJson)> description; // with its NUL, as the format has it
 };
 
 [[gnu::used, gnu::section(".note.dlopen")]] alignas(4) constexpr DlopenNote kDlopenNote{
     .nameSize = 4,
-    .descriptionSize = kDlopenJsonBytes,
+    .descriptionSize = sizeof(kDlopenJson),
     .type = 0x407c0c0a,
     .name = {'F', 'D', 'O', '\0'},
-    .description = dlopenJsonBytes(),
+    .description = std::to_array(kDlopenJson),
 };
 
 template <class Function> bool resolve(QLibrary& library, const char* name, Function*& function)
