@@ -85,18 +85,17 @@ bool AudioDevice::open()
     if (watcher_.joinable())
         return open_;
     {
+        // Only a call before the watcher runs gets here: SDL is not loaded yet.
         const std::scoped_lock lock(mutex_);
-        if (!sdl_) {
-            auto sdl = std::make_unique<sdl::Library>();
-            if (!sdl->load()) {
-                qCInfo(lcSound, "no sound: SDL 2 (libSDL2-2.0.so.0) could not be loaded");
-                sdl::Library::reportMissing();
-                libraryMissing_ = true;
-                return false;
-            }
-            sdl_ = std::move(sdl);
-            nameTheStream(*sdl_);
+        auto sdl = std::make_unique<sdl::Library>();
+        if (!sdl->load()) {
+            qCInfo(lcSound, "no sound: SDL 2 (libSDL2-2.0.so.0) could not be loaded");
+            sdl::Library::reportMissing();
+            libraryMissing_ = true;
+            return false;
         }
+        sdl_ = std::move(sdl);
+        nameTheStream(*sdl_);
         open_ = connect();
     }
     watcher_ = std::jthread([this](const std::stop_token& stop) { watch(stop); });
