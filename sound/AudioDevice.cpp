@@ -144,12 +144,6 @@ void AudioDevice::disconnect()
     audio_.reset();
 }
 
-// SDL stops a device whose server or sink has gone; one we started is otherwise playing.
-bool AudioDevice::lost() const
-{
-    return device_ == 0 || sdl_->getAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING;
-}
-
 void AudioDevice::watch(const std::stop_token& stop)
 {
     std::mutex sleeping;
@@ -157,7 +151,8 @@ void AudioDevice::watch(const std::stop_token& stop)
     // Sleeps the interval through, unless the device is being closed.
     while (!wake_.wait_for(asleep, stop, kWatchInterval, [] { return false; }) && !stop.stop_requested()) {
         const std::scoped_lock lock(mutex_);
-        if (lost()) {
+        // SDL stops a device whose server or sink has gone; one we started is otherwise playing.
+        if (device_ == 0 || sdl_->getAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING) {
             if (device_ != 0)
                 qCInfo(lcSound, "the stream stopped (server or device gone): opening it again");
             disconnect();
