@@ -5,8 +5,6 @@
 
 #include "SpriteKind.h"
 
-#include <string>
-
 namespace core {
 
 namespace {

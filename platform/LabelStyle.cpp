@@ -10,7 +10,6 @@
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 namespace platform {
 

@@ -4,7 +4,6 @@
 #include "Window.h"
 
 #include "Program.h"
-#include "Twips.h"
 
 #include <QApplication>
 #include <QGuiApplication>

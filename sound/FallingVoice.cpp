@@ -4,7 +4,6 @@
 #include "FallingVoice.h"
 
 #include "AudioFormat.h"
-#include "Pan.h"
 #include "VoicePitch.h"
 
 #include <algorithm>
