@@ -77,12 +77,11 @@ template <class Box> QPointer<Box> newBox(Window* owner, const std::u16string& t
     QObject::connect(box->windowHandle(), &QWindow::activeChanged, box, fitTitle);
     QMetaObject::invokeMethod(box.data(), fitTitle, Qt::QueuedConnection);
     auto* look = new QTimer(box);
-    look->setInterval(kTitleBarLookMs);
     QObject::connect(look, &QTimer::timeout, box, [dialog = box.data(), look, looks = kTitleBarLooks]() mutable {
         if (keepTitleWhole(*dialog) || --looks == 0)
             look->stop();
     });
-    look->start();
+    look->start(kTitleBarLookMs);
     return box;
 }
 

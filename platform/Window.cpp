@@ -48,7 +48,6 @@ Window::Window(const std::u16string& caption, core::TwipRect clientPlace, std::o
         colours.setColor(QPalette::Window, toQColor(*backColour));
         setPalette(colours);
     }
-    setAutoFillBackground(true);
     // For a top-level widget this is the client area; the frame lies around it.
     setGeometry(toPixels(clientPlace));
 }
