@@ -112,7 +112,6 @@ bool SpeechDispatcher::connectToService()
         // Spoken whole, after whatever the screen reader is saying, and never cut off by it.
         QByteArrayLiteral("SET self PRIORITY message") + kLineEnd,
         QByteArrayLiteral("SET self LANGUAGE ") + languageCode_ + kLineEnd});
-    answerPending_ = false;
     qCDebug(screenReaderLog) << "connected to speech-dispatcher";
     sendNext();
     return true;
