@@ -45,11 +45,8 @@ template <class Function> bool resolve(QLibrary& library, const char* name, Func
 
 bool Library::load()
 {
-    if (loaded())
-        return true;
     if (!library_.load())
         return false;
-    decltype(peepEvents_) peepEvents = nullptr;
     const bool found = resolve(library_, "SDL_SetHint", setHint)
         && resolve(library_, "SDL_SetHintWithPriority", setHintWithPriority)
         && resolve(library_, "SDL_GetError", getError) && resolve(library_, "SDL_InitSubSystem", initSubSystem_)
@@ -64,12 +61,11 @@ bool Library::load()
         && resolve(library_, "SDL_PauseAudioDevice", pauseAudioDevice)
         && resolve(library_, "SDL_CloseAudioDevice", closeAudioDevice)
         && resolve(library_, "SDL_GetAudioDeviceStatus", getAudioDeviceStatus)
-        && resolve(library_, "SDL_TLSCleanup", tlsCleanup) && resolve(library_, "SDL_PeepEvents", peepEvents);
+        && resolve(library_, "SDL_TLSCleanup", tlsCleanup) && resolve(library_, "SDL_PeepEvents", peepEvents_);
     if (!found)
         return false;
     // Read when SDL's event subsystem starts, which every other subsystem starts with.
     setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    peepEvents_ = peepEvents;
     return true;
 }
 

@@ -37,9 +37,8 @@ class Library {
 public:
     // Opens libSDL2-2.0.so.0 (the one already in the process, if something loaded it)
     // and looks up the functions below. False when it or one of them is missing.
-    // Never unloaded: SDL keeps threads and state that the other parts share.
+    // Called once. Never unloaded: SDL keeps threads and state that the other parts share.
     bool load();
-    bool loaded() const { return peepEvents_ != nullptr; }
 
     // Says on stderr, once a process, that SDL is missing and the game is silent: for
     // the sound, which the player asked for, so that its silence is not a mystery. The
@@ -78,7 +77,7 @@ private:
 
     decltype(&SDL_InitSubSystem) initSubSystem_ = nullptr;
     decltype(&SDL_QuitSubSystem) quitSubSystem_ = nullptr;
-    decltype(&SDL_PeepEvents) peepEvents_ = nullptr; // set last: `loaded` once every one is there
+    decltype(&SDL_PeepEvents) peepEvents_ = nullptr;
 
     QLibrary library_{QStringLiteral("SDL2-2.0"), 0};
 };
