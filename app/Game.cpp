@@ -135,7 +135,6 @@ void Game::playByEar()
 {
     if (forms_.form2.get() != nullptr)
         return;
-    byEar_ = true;
     startSound(sound::Sound::Mode::ByEar);
     speak();
 }
@@ -143,7 +142,6 @@ void Game::playByEar()
 // Made after the first paint, as its cue bank takes a few milliseconds to synthesise.
 void Game::startSound(sound::Sound::Mode mode)
 {
-    forms_.sound = nullptr;
     sound_ = std::make_unique<sound::Sound>(mode);
     soundMissing_ = !sound_->open() && sound_->libraryMissing();
     forms_.sound = sound_.get();
