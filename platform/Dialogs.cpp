@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QString>
 #include <QTimer>
@@ -96,12 +95,10 @@ int msgBox(const std::u16string& prompt, const std::u16string& title, Window* ow
     const auto deleteBox = qScopeGuard([&box] { delete box.data(); });
     box->setTextFormat(Qt::PlainText);
     box->setText(QString::fromStdU16String(prompt));
-    QPushButton* yes = box->addButton(QMessageBox::Yes);
-    box->addButton(QMessageBox::No);
-    box->setDefaultButton(yes);
-    box->exec();
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
     // The program's end hides the box with no button clicked: that answers No.
-    return box && box->clickedButton() == yes ? kYes : kNo;
+    return box->exec() == QMessageBox::Yes ? kYes : kNo;
 }
 
 std::u16string inputBox(const std::u16string& prompt, const std::u16string& title, Window* owner)
