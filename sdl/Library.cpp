@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 
 namespace sdl {
 
@@ -67,15 +66,6 @@ bool Library::load()
     // Read when SDL's event subsystem starts, which every other subsystem starts with.
     setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return true;
-}
-
-void Library::reportMissing()
-{
-    static bool reported = false;
-    if (reported)
-        return;
-    reported = true;
-    std::fputs("kuwantera: SDL 2 (libSDL2-2.0.so.0) could not be opened: the game plays without sound\n", stderr);
 }
 
 bool Library::takeEvent(EventRange range, SDL_Event& event) const

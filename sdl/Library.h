@@ -40,11 +40,6 @@ public:
     // Called once. Never unloaded: SDL keeps threads and state that the other parts share.
     bool load();
 
-    // Says on stderr, once a process, that SDL is missing and the game is silent: for
-    // the sound, which the player asked for, so that its silence is not a mystery. The
-    // gamepad, which only looks for a pad, stays quiet. Where a spoken form would go.
-    static void reportMissing();
-
     // The oldest event of `range` in SDL's queue, taken out into `event`; false when
     // there is none.
     bool takeEvent(EventRange range, SDL_Event& event) const;

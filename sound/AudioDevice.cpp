@@ -10,10 +10,12 @@
 
 #include <QLoggingCategory>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace sound {
 
@@ -90,7 +92,12 @@ bool AudioDevice::open()
         auto sdl = std::make_unique<sdl::Library>();
         if (!sdl->load()) {
             qCInfo(lcSound, "no sound: SDL 2 (libSDL2-2.0.so.0) could not be loaded");
-            sdl::Library::reportMissing();
+            // Said on stderr too, once a process: the player asked for sound, so its silence
+            // must be no mystery. (The gamepad, which only looks for a pad, stays quiet.)
+            static bool reported = false;
+            if (!std::exchange(reported, true))
+                std::fputs(
+                    "kuwantera: SDL 2 (libSDL2-2.0.so.0) could not be opened: the game plays without sound\n", stderr);
             libraryMissing_ = true;
             return false;
         }
