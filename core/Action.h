@@ -5,8 +5,6 @@
 
 #include "KeyCode.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
 namespace core {
@@ -15,14 +13,21 @@ namespace core {
 // a gamepad, or the mouse on the title.
 enum class Action { Left, Right, Confirm, Back };
 
-// The key that does each action, in the enum's order: a window takes every device's
-// actions by the one way it takes the keyboard's.
-inline constexpr std::array<std::int16_t, 4> kActionKeys{kKeyLeft, kKeyRight, kKeyReturn, kKeyEscape};
-static_assert(kActionKeys.size() == static_cast<std::size_t>(Action::Back) + 1, "every action has its key");
-
+// The key that does the action: a window takes every device's actions by the one
+// way it takes the keyboard's.
 constexpr std::int16_t keyCode(Action action)
 {
-    return kActionKeys[static_cast<std::size_t>(action)];
+    switch (action) {
+    case Action::Left:
+        return kKeyLeft;
+    case Action::Right:
+        return kKeyRight;
+    case Action::Confirm:
+        return kKeyReturn;
+    case Action::Back:
+        return kKeyEscape;
+    }
+    return 0;
 }
 
 } // namespace core
