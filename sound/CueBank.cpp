@@ -67,14 +67,23 @@ constexpr Tone kGameOver[] = {
     {.atSeconds = 0.30, .lengthSeconds = 0.18, .hz = 1661, .octave = 0.3},
 };
 
-// Every cue's tones, in the enum's order; a cue left out has none, which the band
-// check below refuses.
-constexpr std::array<std::span<const Tone>, kCueCount> kCueTones{
-    kStart, kFruitCaught, kAnimalCaught, kFruitMissed, kLevelUp, kGameOver};
-
 constexpr std::span<const Tone> tonesOf(Cue cue)
 {
-    return kCueTones[static_cast<std::size_t>(cue)];
+    switch (cue) {
+    case Cue::Start:
+        return kStart;
+    case Cue::FruitCaught:
+        return kFruitCaught;
+    case Cue::AnimalCaught:
+        return kAnimalCaught;
+    case Cue::FruitMissed:
+        return kFruitMissed;
+    case Cue::LevelUp:
+        return kLevelUp;
+    case Cue::GameOver:
+        return kGameOver;
+    }
+    return {};
 }
 
 // The cues keep to their band, where neither the falling object nor the click sounds:
