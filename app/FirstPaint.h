@@ -3,9 +3,13 @@
 
 #pragma once
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace app {
 
@@ -14,10 +18,22 @@ namespace app {
 // gamepad) is left off the way to it.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(std::function<void()> then);
+    explicit FirstPaint(std::function<void()> then)
+        : then_(std::move(then))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // After the paint under way has reached the screen.
+            QTimer::singleShot(0, this, then_);
+        }
+        return false;
+    }
 
 private:
     std::function<void()> then_;

@@ -24,8 +24,4 @@ struct Options {
     static Options parse(const std::vector<std::string_view>& words);
 };
 
-// The one-line usage printed after a refused word, and the whole help.
-std::string_view shortUsage();
-std::string_view help();
-
 } // namespace app

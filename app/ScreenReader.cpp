@@ -63,7 +63,6 @@ void whenScreenReaderRuns(QObject* context, std::function<void()> then)
     // is one without the game needing a meta-object compiler.
     auto* asker = new QTimer(context);
     asker->setSingleShot(true);
-    asker->setInterval(0);
     auto shared = std::make_shared<std::function<void()>>(std::move(then));
     QObject::connect(asker, &QTimer::timeout, asker, [bus, asker, shared] { ask(bus, asker, shared); });
     bus.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"), asker, SLOT(start()));

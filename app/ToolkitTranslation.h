@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QString>
 #include <QTranslator>
 
 namespace app {
@@ -16,7 +19,13 @@ namespace app {
 // the language, Qt's English stays.
 class ToolkitTranslation : public QTranslator {
 public:
-    explicit ToolkitTranslation(const QLocale& language);
+    explicit ToolkitTranslation(const QLocale& language)
+    {
+        // Tries each of the language's names in turn (ja_JP, then ja).
+        if (load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(this);
+    }
 };
 
 } // namespace app

@@ -16,13 +16,24 @@ int main(int argc, char** argv)
     const app::Options options = app::Options::parse(words);
     switch (options.request) {
     case app::Options::Request::Help:
-        std::cout << app::help();
+        std::cout << "Usage: kuwantera [--sound | --by-ear]\n"
+                     "Catch the falling fruit with a wagon and let the animals pass.\n"
+                     "\n"
+                     "  --sound     play a short sound for each catch, miss, level and the end\n"
+                     "  --by-ear    play by ear: hear each falling fruit or animal, its lane and\n"
+                     "              how near it is, and where the wagon stands; also on by\n"
+                     "              itself while a screen reader runs\n"
+                     "  -h, --help  show this help and exit\n"
+                     "  --version   show the version and exit\n"
+                     "\n"
+                     "Steer with the left and right arrow keys or a gamepad.\n";
         return 0;
     case app::Options::Request::Version:
         std::cout << "kuwantera " KUWANTERA_VERSION "\nCopyright 2026 Velkaro. Free software under the MIT licence.\n";
         return 0;
     case app::Options::Request::Refused:
-        std::cerr << "kuwantera: unknown option '" << options.refused << "'\n" << app::shortUsage();
+        std::cerr << "kuwantera: unknown option '" << options.refused
+                  << "'\nUsage: kuwantera [--sound | --by-ear] [--help] [--version]\n";
         return 2;
     case app::Options::Request::Play:
         break;

@@ -7,7 +7,6 @@
 #include "platform/Window.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace assets {
 
@@ -44,9 +43,7 @@ platform::Picture picture(PictureId id, qreal devicePixelRatio)
 
 platform::ImageBox* imageBox(platform::Window& owner, core::TwipRect place, PictureId id)
 {
-    const bool stretch = binding(id).stretch;
-    platform::Picture shown = picture(id, owner.devicePixelRatioF());
-    return new platform::ImageBox(owner, place, stretch, std::move(shown));
+    return new platform::ImageBox(owner, place, binding(id).stretch, picture(id, owner.devicePixelRatioF()));
 }
 
 PictureId spritePicture(int kind)

@@ -5,8 +5,6 @@
 
 #include "SpriteKind.h"
 
-#include <string>
-
 namespace core {
 
 namespace {
@@ -80,18 +78,18 @@ TickOutcome gameTick(PlayState& state, RandomSource& random, float playfieldBott
     slot.top = slot.top + geometry::kFallStep;
 
     if (isCaught(slot, state.car)) {
-        slot.visible = false;
         state.score += kind.scoreOnCatch;
         state.scoreText = decimalText(state.score);
-        laneStart(state, lane);
-        pickNext(state, random);
         outcome.landing = Landing::Caught;
     } else if (slot.visible && slot.top > playfieldBottom) {
-        slot.visible = false;
         state.drops += kind.dropsOnMiss;
+        outcome.landing = Landing::Missed;
+    }
+    // Caught or missed, the object leaves and the next one is picked.
+    if (outcome.landing != Landing::Falling) {
+        slot.visible = false;
         laneStart(state, lane);
         pickNext(state, random);
-        outcome.landing = Landing::Missed;
     }
 
     if (state.drops > 2 || state.score < 0) {

@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QString>
 #include <QTimer>
@@ -79,12 +78,11 @@ template <class Box> QPointer<Box> newBox(Window* owner, const std::u16string& t
     QObject::connect(box->windowHandle(), &QWindow::activeChanged, box, fitTitle);
     QMetaObject::invokeMethod(box.data(), fitTitle, Qt::QueuedConnection);
     auto* look = new QTimer(box);
-    look->setInterval(kTitleBarLookMs);
     QObject::connect(look, &QTimer::timeout, box, [dialog = box.data(), look, looks = kTitleBarLooks]() mutable {
         if (keepTitleWhole(*dialog) || --looks == 0)
             look->stop();
     });
-    look->start();
+    look->start(kTitleBarLookMs);
     return box;
 }
 
@@ -99,12 +97,10 @@ int msgBox(const std::u16string& prompt, const std::u16string& title, Window* ow
     const auto deleteBox = qScopeGuard([&box] { delete box.data(); });
     box->setTextFormat(Qt::PlainText);
     box->setText(QString::fromStdU16String(prompt));
-    QPushButton* yes = box->addButton(QMessageBox::Yes);
-    box->addButton(QMessageBox::No);
-    box->setDefaultButton(yes);
-    box->exec();
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
     // The program's end hides the box with no button clicked: that answers No.
-    return box && box->clickedButton() == yes ? kYes : kNo;
+    return box->exec() == QMessageBox::Yes ? kYes : kNo;
 }
 
 std::u16string inputBox(const std::u16string& prompt, const std::u16string& title, Window* owner)

@@ -36,11 +36,6 @@ void ImageBox::setPicture(const Picture& picture)
     update();
 }
 
-void ImageBox::setShown(bool shown)
-{
-    setVisible(shown);
-}
-
 void ImageBox::moveTo(float left, float top)
 {
     place_.left = left;

@@ -28,7 +28,7 @@ public:
     const Picture& picture() const { return picture_; }
 
     // The design's visible flag (kept also while the window is not yet shown).
-    void setShown(bool shown);
+    void setShown(bool shown) { setVisible(shown); }
     bool shown() const { return !isHidden(); }
 
     void moveTo(float left, float top); // twips

@@ -123,12 +123,8 @@ void Label::mousePressEvent(QMouseEvent* event)
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (rect().contains(event->position().toPoint()))
+    event->setAccepted(event->button() == Qt::LeftButton);
+    if (event->isAccepted() && rect().contains(event->position().toPoint()))
         Program::dispatch(onClick);
 }
 

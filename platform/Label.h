@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Handler.h"
 #include "LabelStyle.h"
+#include "Program.h"
 
 #include "core/TwipRect.h"
 

@@ -10,7 +10,6 @@
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 namespace platform {
 
@@ -36,12 +35,10 @@ const QString kEmojiFace = QStringLiteral("Noto Color Emoji");
 bool installed(const QString& face)
 {
     static QHash<QString, bool> known;
-    const auto found = known.constFind(face);
-    if (found != known.cend())
-        return found.value();
-    const bool has = QFontDatabase::hasFamily(face);
-    known.insert(face, has);
-    return has;
+    auto found = known.find(face);
+    if (found == known.end())
+        found = known.insert(face, QFontDatabase::hasFamily(face));
+    return found.value();
 }
 
 QStringList withStandIn(const QString& face)

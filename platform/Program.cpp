@@ -55,7 +55,6 @@ Program::Program()
     // Qt keeps a factory installed once, however often a program starts.
     QAccessible::installFactory(&accessibleControl);
     endedFlag = false;
-    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 Program::~Program()

@@ -3,9 +3,14 @@
 
 #pragma once
 
-#include "Handler.h"
+#include <functional>
 
 namespace platform {
+
+// One of the program's own event handlers: a click, a tick. The screens set it; the
+// control never calls it itself but hands it to `Program::dispatch`, so nothing of
+// the program's runs once the program has ended.
+using Handler = std::function<void()>;
 
 // The running program: the gate every handler of the program passes, and its end.
 // One exists at a time (the entry point's, or a test's). It ends when `end` is

@@ -7,11 +7,6 @@
 
 namespace platform {
 
-ShownAccessible::ShownAccessible(QWidget* widget, QAccessible::Role role)
-    : QAccessibleWidget(widget, role)
-{
-}
-
 QString ShownAccessible::text(QAccessible::Text kind) const
 {
     const auto* label = qobject_cast<const QLabel*>(widget());

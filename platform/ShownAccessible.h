@@ -19,7 +19,7 @@ namespace platform {
 // start.
 class ShownAccessible : public QAccessibleWidget {
 public:
-    ShownAccessible(QWidget* widget, QAccessible::Role role);
+    using QAccessibleWidget::QAccessibleWidget;
 
     QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;

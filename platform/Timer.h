@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Handler.h"
+#include "Program.h"
 
 #include <QObject>
 #include <QTimer>

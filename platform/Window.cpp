@@ -4,7 +4,6 @@
 #include "Window.h"
 
 #include "Program.h"
-#include "Twips.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,17 +23,11 @@ namespace platform {
 
 namespace {
 
-// The keys the game reacts to, as the design's key codes; every other key has none.
-// Read both ways: the first row of a code is the key an action presses.
+// The keys the game reacts to, as the design's key codes. Read both ways: the first
+// row of a code is the key an action presses.
 constexpr std::array<std::pair<Qt::Key, std::int16_t>, 6> kKeyCodes{
     {{Qt::Key_Left, core::kKeyLeft}, {Qt::Key_Right, core::kKeyRight}, {Qt::Key_Return, core::kKeyReturn},
         {Qt::Key_Enter, core::kKeyReturn}, {Qt::Key_Escape, core::kKeyEscape}, {Qt::Key_Space, core::kKeySpace}}};
-
-std::int16_t keyCode(const QKeyEvent& event)
-{
-    const auto* row = std::ranges::find(kKeyCodes, event.key(), &std::pair<Qt::Key, std::int16_t>::first);
-    return row != kKeyCodes.end() ? row->second : std::int16_t{0};
-}
 
 } // namespace
 
@@ -49,7 +42,6 @@ Window::Window(const std::u16string& caption, core::TwipRect clientPlace, std::o
         colours.setColor(QPalette::Window, toQColor(*backColour));
         setPalette(colours);
     }
-    setAutoFillBackground(true);
     // For a top-level widget this is the client area; the frame lies around it.
     setGeometry(toPixels(clientPlace));
 }
@@ -122,11 +114,12 @@ void Window::paintEvent(QPaintEvent* /*event*/)
 
 void Window::keyPressEvent(QKeyEvent* event)
 {
-    const std::int16_t code = keyCode(*event);
-    if (code == 0 || std::ranges::find(keys_, code) == keys_.end()) {
+    const auto* row = std::ranges::find(kKeyCodes, event->key(), &std::pair<Qt::Key, std::int16_t>::first);
+    if (row == kKeyCodes.end() || std::ranges::find(keys_, row->second) == keys_.end()) {
         QWidget::keyPressEvent(event);
         return;
     }
+    const std::int16_t code = row->second;
     // Qt's Shift, Control and Alt flags are three bits in a row, in the order of the
     // design's shift state (1 shift, 2 control, 4 alt).
     const auto shift = static_cast<std::int16_t>((event->modifiers().toInt() >> 25) & 7);

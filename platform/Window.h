@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Colour.h"
-#include "Handler.h"
 #include "Picture.h"
+#include "Program.h"
 #include "Twips.h"
 
 #include "core/Action.h"

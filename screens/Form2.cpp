@@ -23,10 +23,7 @@ namespace screens {
 namespace {
 
 // The client area's top-left on the screen; its size is the rules' design size.
-constexpr float kScreenLeft = 1350;
-constexpr float kScreenTop = 1455;
-constexpr core::TwipRect kClientPlace{
-    kScreenLeft, kScreenTop, core::geometry::kClientWidth, core::geometry::kClientHeight};
+constexpr core::TwipRect kClientPlace{1350, 1455, core::geometry::kClientWidth, core::geometry::kClientHeight};
 
 // The sprite bank's column, beyond the client area's right edge.
 constexpr float kBankLeft = 10440;

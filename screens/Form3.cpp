@@ -6,7 +6,6 @@
 #include "DesignStyle.h"
 
 #include "assets/Pictures.h"
-#include "platform/ImageBox.h"
 #include "platform/Label.h"
 #include "platform/Program.h"
 #include "platform/PushButton.h"

@@ -5,8 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <string_view>
 
 namespace sdl {
 
@@ -16,32 +14,24 @@ namespace {
 // type 0x407c0c0a, a JSON list of what is opened at run time), since no DT_NEEDED
 // names it: Debian's dh_dlopenlibdeps reads the note and recommends the package that
 // holds it.
-constexpr std::string_view kDlopenJson
+constexpr char kDlopenJson[]
     = R"([{"feature":"sound-gamepad","description":"Sound and gamepads","priority":"recommended",)"
       R"("soname":["libSDL2-2.0.so.0"]}])";
-constexpr std::size_t kDlopenJsonBytes = kDlopenJson.size() + 1; // with its NUL, as the format has it
-
-constexpr std::array<char, kDlopenJsonBytes> dlopenJsonBytes()
-{
-    std::array<char, kDlopenJsonBytes> bytes{};
-    kDlopenJson.copy(bytes.data(), kDlopenJson.size());
-    return bytes;
-}
 
 struct DlopenNote {
     std::uint32_t nameSize;
     std::uint32_t descriptionSize;
     std::uint32_t type;
     std::array<char, 4> name;
-    std::array<char, kDlopenJsonBytes> description;
+    std::array<char, sizeof(kDlopenJson)> description; // with its NUL, as the format has it
 };
 
 [[gnu::used, gnu::section(".note.dlopen")]] alignas(4) constexpr DlopenNote kDlopenNote{
     .nameSize = 4,
-    .descriptionSize = kDlopenJsonBytes,
+    .descriptionSize = sizeof(kDlopenJson),
     .type = 0x407c0c0a,
     .name = {'F', 'D', 'O', '\0'},
-    .description = dlopenJsonBytes(),
+    .description = std::to_array(kDlopenJson),
 };
 
 template <class Function> bool resolve(QLibrary& library, const char* name, Function*& function)
@@ -54,11 +44,8 @@ template <class Function> bool resolve(QLibrary& library, const char* name, Func
 
 bool Library::load()
 {
-    if (loaded())
-        return true;
     if (!library_.load())
         return false;
-    decltype(peepEvents_) peepEvents = nullptr;
     const bool found = resolve(library_, "SDL_SetHint", setHint)
         && resolve(library_, "SDL_SetHintWithPriority", setHintWithPriority)
         && resolve(library_, "SDL_GetError", getError) && resolve(library_, "SDL_InitSubSystem", initSubSystem_)
@@ -73,22 +60,12 @@ bool Library::load()
         && resolve(library_, "SDL_PauseAudioDevice", pauseAudioDevice)
         && resolve(library_, "SDL_CloseAudioDevice", closeAudioDevice)
         && resolve(library_, "SDL_GetAudioDeviceStatus", getAudioDeviceStatus)
-        && resolve(library_, "SDL_TLSCleanup", tlsCleanup) && resolve(library_, "SDL_PeepEvents", peepEvents);
+        && resolve(library_, "SDL_TLSCleanup", tlsCleanup) && resolve(library_, "SDL_PeepEvents", peepEvents_);
     if (!found)
         return false;
     // Read when SDL's event subsystem starts, which every other subsystem starts with.
     setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    peepEvents_ = peepEvents;
     return true;
-}
-
-void Library::reportMissing()
-{
-    static bool reported = false;
-    if (reported)
-        return;
-    reported = true;
-    std::fputs("kuwantera: SDL 2 (libSDL2-2.0.so.0) could not be opened: the game plays without sound\n", stderr);
 }
 
 bool Library::takeEvent(EventRange range, SDL_Event& event) const

@@ -3,13 +3,22 @@
 
 #pragma once
 
-#include "EventRange.h"
-
 #include <QLibrary>
 
 #include <SDL.h>
 
 namespace sdl {
+
+// The kinds of event one part of the program takes from SDL's queue, first to last;
+// the others' stay where they are.
+struct EventRange {
+    Uint32 first;
+    Uint32 last;
+};
+
+// The joystick and game controller events, 0x600 to 0x6FF (touch events start at
+// 0x700): the gamepad's.
+inline constexpr EventRange kControllerEvents{SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1};
 
 // SDL 2, opened when a part of the program first needs it, and the functions the
 // parts call. Linked instead, Debian's SDL and the 30 libraries it needs would load
@@ -28,14 +37,8 @@ class Library {
 public:
     // Opens libSDL2-2.0.so.0 (the one already in the process, if something loaded it)
     // and looks up the functions below. False when it or one of them is missing.
-    // Never unloaded: SDL keeps threads and state that the other parts share.
+    // Called once. Never unloaded: SDL keeps threads and state that the other parts share.
     bool load();
-    bool loaded() const { return peepEvents_ != nullptr; }
-
-    // Says on stderr, once a process, that SDL is missing and the game is silent: for
-    // the sound, which the player asked for, so that its silence is not a mystery. The
-    // gamepad, which only looks for a pad, stays quiet. Where a spoken form would go.
-    static void reportMissing();
 
     // The oldest event of `range` in SDL's queue, taken out into `event`; false when
     // there is none.
@@ -69,7 +72,7 @@ private:
 
     decltype(&SDL_InitSubSystem) initSubSystem_ = nullptr;
     decltype(&SDL_QuitSubSystem) quitSubSystem_ = nullptr;
-    decltype(&SDL_PeepEvents) peepEvents_ = nullptr; // set last: `loaded` once every one is there
+    decltype(&SDL_PeepEvents) peepEvents_ = nullptr;
 
     QLibrary library_{QStringLiteral("SDL2-2.0"), 0};
 };

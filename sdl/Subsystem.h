@@ -14,8 +14,18 @@ class Subsystem {
 public:
     // Starts `flags` (SDL_INIT_AUDIO, SDL_INIT_GAMECONTROLLER, ...) with a loaded SDL
     // that outlives this; `held` says whether SDL could.
-    Subsystem(const Library& sdl, Uint32 flags);
-    ~Subsystem();
+    Subsystem(const Library& sdl, Uint32 flags)
+        : sdl_(sdl)
+        , flags_(flags)
+        , held_(sdl.initSubSystem_(flags) == 0)
+    {
+    }
+    ~Subsystem()
+    {
+        // A failed start has already undone whatever part of it succeeded.
+        if (held_)
+            sdl_.quitSubSystem_(flags_);
+    }
     Subsystem(const Subsystem&) = delete;
     Subsystem& operator=(const Subsystem&) = delete;
 

@@ -10,10 +10,12 @@
 
 #include <QLoggingCategory>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace sound {
 
@@ -85,18 +87,22 @@ bool AudioDevice::open()
     if (watcher_.joinable())
         return open_;
     {
+        // Only a call before the watcher runs gets here: SDL is not loaded yet.
         const std::scoped_lock lock(mutex_);
-        if (!sdl_) {
-            auto sdl = std::make_unique<sdl::Library>();
-            if (!sdl->load()) {
-                qCInfo(lcSound, "no sound: SDL 2 (libSDL2-2.0.so.0) could not be loaded");
-                sdl::Library::reportMissing();
-                libraryMissing_ = true;
-                return false;
-            }
-            sdl_ = std::move(sdl);
-            nameTheStream(*sdl_);
+        auto sdl = std::make_unique<sdl::Library>();
+        if (!sdl->load()) {
+            qCInfo(lcSound, "no sound: SDL 2 (libSDL2-2.0.so.0) could not be loaded");
+            // Said on stderr too, once a process: the player asked for sound, so its silence
+            // must be no mystery. (The gamepad, which only looks for a pad, stays quiet.)
+            static bool reported = false;
+            if (!std::exchange(reported, true))
+                std::fputs(
+                    "kuwantera: SDL 2 (libSDL2-2.0.so.0) could not be opened: the game plays without sound\n", stderr);
+            libraryMissing_ = true;
+            return false;
         }
+        sdl_ = std::move(sdl);
+        nameTheStream(*sdl_);
         open_ = connect();
     }
     watcher_ = std::jthread([this](const std::stop_token& stop) { watch(stop); });
@@ -145,12 +151,6 @@ void AudioDevice::disconnect()
     audio_.reset();
 }
 
-// SDL stops a device whose server or sink has gone; one we started is otherwise playing.
-bool AudioDevice::lost() const
-{
-    return device_ == 0 || sdl_->getAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING;
-}
-
 void AudioDevice::watch(const std::stop_token& stop)
 {
     std::mutex sleeping;
@@ -158,7 +158,8 @@ void AudioDevice::watch(const std::stop_token& stop)
     // Sleeps the interval through, unless the device is being closed.
     while (!wake_.wait_for(asleep, stop, kWatchInterval, [] { return false; }) && !stop.stop_requested()) {
         const std::scoped_lock lock(mutex_);
-        if (lost()) {
+        // SDL stops a device whose server or sink has gone; one we started is otherwise playing.
+        if (device_ == 0 || sdl_->getAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING) {
             if (device_ != 0)
                 qCInfo(lcSound, "the stream stopped (server or device gone): opening it again");
             disconnect();

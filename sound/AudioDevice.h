@@ -60,7 +60,6 @@ private:
     static void fill(void* self, std::uint8_t* stream, int bytes);
     bool connect();    // with mutex_ held
     void disconnect(); // with mutex_ held
-    bool lost() const; // with mutex_ held
     void watch(const std::stop_token& stop);
 
     Mixer& mixer_;

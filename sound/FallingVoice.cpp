@@ -4,7 +4,6 @@
 #include "FallingVoice.h"
 
 #include "AudioFormat.h"
-#include "Pan.h"
 #include "VoicePitch.h"
 
 #include <algorithm>
@@ -79,11 +78,6 @@ double FallingVoice::animalWave(double phase)
     return h[0] * s + h[1] * s2 + h[2] * s3 + h[3] * s4;
 }
 
-float FallingVoice::waveform(double phase) const
-{
-    return fruit_ ? static_cast<float>(std::sin(phase)) : animalScale_ * static_cast<float>(animalWave(phase));
-}
-
 void FallingVoice::addTo(float* interleaved, int frames)
 {
     if (left_ == 0 && right_ == 0 && targetLeft_ == 0 && targetRight_ == 0 && ring_ == 0 && targetRing_ == 0)
@@ -93,7 +87,8 @@ void FallingVoice::addTo(float* interleaved, int frames)
         left_ = approach(left_, targetLeft_);
         right_ = approach(right_, targetRight_);
         ring_ = approach(ring_, targetRing_);
-        const float sample = waveform(phase_);
+        const float sample
+            = fruit_ ? static_cast<float>(std::sin(phase_)) : animalScale_ * static_cast<float>(animalWave(phase_));
         const float ring = ring_ * static_cast<float>(std::sin(ringPhase_));
         interleaved[2 * n] += left_ * sample + place_.left * ring;
         interleaved[2 * n + 1] += right_ * sample + place_.right * ring;

@@ -26,7 +26,6 @@ public:
 
 private:
     static double animalWave(double phase);
-    float waveform(double phase) const;
     void aimRing();
 
     bool fruit_ = true;

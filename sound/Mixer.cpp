@@ -3,10 +3,21 @@
 
 #include "Mixer.h"
 
+#include "AudioFormat.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace sound {
+
+namespace {
+
+// The share of the way back to full gain the limiter makes each sample: 1/e left
+// after 50 ms.
+constexpr float kRecovery = 1.0f / (0.05f * kSampleRate);
+
+} // namespace
 
 void Mixer::apply(const Command& command)
 {
@@ -33,7 +44,16 @@ void Mixer::render(float* interleaved, int frames)
     addAll(cues_, interleaved, frames);
     addAll(clicks_, interleaved, frames);
     voice_.addTo(interleaved, frames);
-    limiter_.process(interleaved, frames);
+    for (std::size_t n = 0; n < static_cast<std::size_t>(frames); ++n) {
+        float& left = interleaved[2 * n];
+        float& right = interleaved[2 * n + 1];
+        const float peak = std::max(std::abs(left), std::abs(right));
+        gain_ = gain_ > 0.9999f ? 1.0f : gain_ + (1.0f - gain_) * kRecovery;
+        if (peak * gain_ > kCeiling)
+            gain_ = kCeiling / peak;
+        left = std::clamp(left * gain_, -kCeiling, kCeiling);
+        right = std::clamp(right * gain_, -kCeiling, kCeiling);
+    }
 }
 
 template <std::size_t N> void Mixer::start(std::array<Playing, N>& pool, std::span<const float> samples, float pan)

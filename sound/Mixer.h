@@ -6,7 +6,6 @@
 #include "CommandQueue.h"
 #include "CueBank.h"
 #include "FallingVoice.h"
-#include "Limiter.h"
 #include "Pan.h"
 
 #include <array>
@@ -24,7 +23,10 @@ public:
 
     void apply(const Command& command);
 
-    // Writes `frames` frames of interleaved stereo: the sounds playing, limited.
+    // Writes `frames` frames of interleaved stereo: the sounds playing, kept under the
+    // ceiling whatever piles up. The gain drops at once to what the loudest frame needs
+    // and recovers over some 50 ms; the usual overlaps stay under the ceiling by the
+    // sounds' own levels and pass untouched.
     void render(float* interleaved, int frames);
 
     // What the audio callback does with each buffer: first every waiting command, so
@@ -53,7 +55,7 @@ private:
     std::array<Playing, kMaxCues> cues_{};
     std::array<Playing, kMaxClicks> clicks_{};
     FallingVoice voice_;
-    Limiter limiter_;
+    float gain_ = 1; // the limiter's
 };
 
 } // namespace sound

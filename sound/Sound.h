@@ -24,7 +24,11 @@ public:
         ByEar, // the cues, the falling object's voice and the catcher's clicks
     };
 
-    explicit Sound(Mode mode);
+    explicit Sound(Mode mode)
+        : conductor_(queue_, mode == Mode::ByEar)
+        , device_(mixer_, queue_)
+    {
+    }
 
     // What the desktop's volume control shows beside the stream, and how much sound
     // the server keeps queued, for a program that may sound: called at its start,

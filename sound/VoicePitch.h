@@ -17,7 +17,6 @@
 namespace sound::voice {
 
 inline constexpr double kFruitStartHz = 523.25; // C5 at the start top
-inline constexpr double kAnimalStartHz = kFruitStartHz / 4;
 inline constexpr double kOctaveTwips = core::geometry::kCatcherStart.top - core::geometry::kStartTop; // 8400
 // Past this the pitch stays: only a window taller than its design lets an object
 // fall this far.

@@ -3,7 +3,7 @@
 
 #pragma once
 
-class QLocale;
+#include <QLocale>
 
 namespace speech {
 
@@ -11,6 +11,9 @@ namespace speech {
 // language gets English.
 enum class Language { Japanese, English };
 
-Language languageOf(const QLocale& locale);
+inline Language languageOf(const QLocale& locale)
+{
+    return locale.language() == QLocale::Japanese ? Language::Japanese : Language::English;
+}
 
 } // namespace speech

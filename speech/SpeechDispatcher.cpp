@@ -41,6 +41,19 @@ QByteArray textBlock(const QString& text)
     return block + kLineEnd + '.' + kLineEnd;
 }
 
+// The service's socket: SPEECHD_ADDRESS's where it names one, else the user's
+// runtime folder's.
+QString socketPath()
+{
+    const QString address = qEnvironmentVariable("SPEECHD_ADDRESS");
+    if (address.startsWith(QLatin1String("unix_socket:")))
+        return address.mid(static_cast<qsizetype>(std::strlen("unix_socket:")));
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        runtime = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return QDir(runtime).filePath(QStringLiteral("speech-dispatcher/speechd.sock"));
+}
+
 } // namespace
 
 SpeechDispatcher::SpeechDispatcher(QByteArray languageCode)
@@ -51,17 +64,6 @@ SpeechDispatcher::SpeechDispatcher(QByteArray languageCode)
 SpeechDispatcher::~SpeechDispatcher()
 {
     close();
-}
-
-QString SpeechDispatcher::socketPath()
-{
-    const QString address = qEnvironmentVariable("SPEECHD_ADDRESS");
-    if (address.startsWith(QLatin1String("unix_socket:")))
-        return address.mid(static_cast<qsizetype>(std::strlen("unix_socket:")));
-    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty())
-        runtime = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    return QDir(runtime).filePath(QStringLiteral("speech-dispatcher/speechd.sock"));
 }
 
 void SpeechDispatcher::open()
@@ -112,7 +114,6 @@ bool SpeechDispatcher::connectToService()
         // Spoken whole, after whatever the screen reader is saying, and never cut off by it.
         QByteArrayLiteral("SET self PRIORITY message") + kLineEnd,
         QByteArrayLiteral("SET self LANGUAGE ") + languageCode_ + kLineEnd});
-    answerPending_ = false;
     qCDebug(screenReaderLog) << "connected to speech-dispatcher";
     sendNext();
     return true;

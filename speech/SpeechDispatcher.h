@@ -35,10 +35,6 @@ public:
     // False when there is no service to queue it with: it is dropped.
     bool say(const QString& text);
 
-    // The service's socket: SPEECHD_ADDRESS's where it names one, else the user's
-    // runtime folder's.
-    static QString socketPath();
-
 private:
     bool connectToService();
     void close();
